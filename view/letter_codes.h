@@ -1,0 +1,28 @@
+// Letter codes (one byte per Hebrew letter) and their display characters.
+#pragma once
+#include <cstdint>
+
+constexpr uint8_t kFirstLetterCode = 0x61;
+constexpr uint8_t kLastLetterCode = 0x7B;
+constexpr int32_t kLatinBase = 97;         // Hebrew glyphs in place of Latin small letters
+constexpr int32_t kWindows1255Base = 224;  // Windows-1255 letter positions
+constexpr int32_t kUnicodeBase = 1488;     // U+05D0
+
+// The search keyboard picture's letter order: letter-code order with each
+// final-form pair exchanged, ordinary form first.
+constexpr const char PictureKeyOrder[] = "abcdefghijlkmonqprsutwvxyz{";
+
+// The one shared UTF-16 conversion array; it only grows.
+struct ConversionBuffer {
+    char16_t* Units;
+    int32_t Capacity;
+};
+extern ConversionBuffer SharedConversion;
+
+// Converts at most count bytes (stopping at a NUL) into a NUL-terminated UTF-16
+// string, applying the Reverse step when it is on. With buffer the result lives
+// in it until the next conversion; without, it is a new array the caller
+// releases with PlainFree. Null when no memory could be had.
+char16_t* LettersToDisplay(const uint8_t* bytes, int32_t count, ConversionBuffer* buffer);
+// Reverses n units in place, mirroring brackets; 1 when scratch memory failed.
+int32_t MirrorReverse(char16_t* units, int32_t n);
