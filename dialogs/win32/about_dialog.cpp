@@ -1,6 +1,9 @@
 #include "dialogs/win32/about_dialog.h"
 
 #include "dialogs/win32/web_address.h"
+#include "platform/win32/dialog.h"
+#include "platform/win32/selected_object.h"
+#include "platform/win32/subclassed_control.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -12,38 +15,31 @@ constexpr COLORREF kLinkColour = RGB(0, 0, 255);
 // While the box is open.
 struct AboutBoxState {
     HFONT LinkFont;
-    WNDPROC PreviousLinkProc;
-    // F1 in the box, or in another dialog while it is open, asks the main
-    // window for the box again: there is only this one record for it.
-    bool Open;
 };
-AboutBoxState AboutBox;
+AboutBoxState State;
 
-INT_PTR OnAboutCommand(HWND dialog, int command) {
-    switch (command) {
-        case IDOK:
-        case IDCANCEL:
-            EndDialog(dialog, command);
-            if (AboutBox.LinkFont) DeleteObject(AboutBox.LinkFont);
-            AboutBox.LinkFont = nullptr;
-            return TRUE;
-        case IDC_MAKER_LINK:
-            OpenMakerSite(GetDlgItem(dialog, IDC_MAKER_LINK));
-            return TRUE;
+// F1 in the box, or in another dialog while it is open, asks the main window
+// for the box again: there is only one box, so such a request does nothing.
+bool BoxOpen = false;
+
+// The button's own procedure, kept across openings.
+WNDPROC PreviousLinkProc = nullptr;
+
+LRESULT CALLBACK LinkControlProc(HWND link, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SETCURSOR) {
+        SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        return TRUE;
     }
-    return FALSE;
+    return CallWindowProcW(PreviousLinkProc, link, message, wParam, lParam);
 }
 
-}  // namespace
-
+// Makes control 1025 a link: the hand cursor, an underlined extra-bold font,
+// and the size of its text plus the edges. The font it made, or none (the
+// link then keeps the dialog's font at its template size).
 HFONT SetupLinkControl(HWND dialog) {
     HWND link = GetDlgItem(dialog, IDC_MAKER_LINK);
     if (!link) return nullptr;
-    HDC dc = GetDC(link);
-    auto previous = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(link, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LinkControlProc)));
-    // A second opening finds the procedure of the first still remembered.
-    if (previous != LinkControlProc) AboutBox.PreviousLinkProc = previous;
+    SubclassControl(link, LinkControlProc, &PreviousLinkProc);
 
     HFONT font = nullptr;
     LOGFONTW description{};
@@ -54,59 +50,74 @@ HFONT SetupLinkControl(HWND dialog) {
         font = CreateFontIndirectW(&description);
     }
     if (font) {
-        HGDIOBJ before = SelectObject(dc, font);
-        wchar_t text[kLinkTextSize] = {};
-        const int length = GetWindowTextW(link, text, kLinkTextSize);
-        SendMessageW(link, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-        SIZE extent{};
-        GetTextExtentPoint32W(dc, text, length, &extent);
-        SetWindowPos(link, nullptr, 0, 0, extent.cx + 2 * GetSystemMetrics(SM_CXEDGE),
-                     extent.cy + 2 * GetSystemMetrics(SM_CYEDGE),
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_SHOWWINDOW);
-        SelectObject(dc, before);
+        HDC dc = GetDC(link);
+        {
+            const SelectedObject selected(dc, font);
+            wchar_t text[kLinkTextSize] = {};
+            const int length = GetWindowTextW(link, text, kLinkTextSize);
+            SendMessageW(link, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+            SIZE extent{};
+            GetTextExtentPoint32W(dc, text, length, &extent);
+            SetWindowPos(link, nullptr, 0, 0, extent.cx + 2 * GetSystemMetrics(SM_CXEDGE),
+                         extent.cy + 2 * GetSystemMetrics(SM_CYEDGE),
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_SHOWWINDOW);
+        }
+        ReleaseDC(link, dc);
     }
-    ReleaseDC(link, dc);
     return font;
 }
 
-LRESULT CALLBACK LinkControlProc(HWND link, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_SETCURSOR) {
-        SetCursor(LoadCursorW(nullptr, IDC_HAND));
-        return TRUE;
-    }
-    return CallWindowProcW(AboutBox.PreviousLinkProc, link, message, wParam, lParam);
+INT_PTR OnInitDialog(HWND dialog) {
+    State = AboutBoxState{};
+    State.LinkFont = SetupLinkControl(dialog);
+    return FALSE;   // the box asks for no default focus
 }
 
-void DrawLink(HWND dialog, int controlId, const DRAWITEMSTRUCT* item) {
+INT_PTR OnDestroy() {
+    DeleteDialogObject(&State.LinkFont);
+    return FALSE;
+}
+
+// The link's text in blue on the dialog's background, nothing else.
+INT_PTR OnDrawItem(HWND dialog, WPARAM controlId, LPARAM lParam) {
+    const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
     wchar_t text[kLinkTextSize] = {};
-    const int length = GetDlgItemTextW(dialog, controlId, text, kLinkTextSize);
+    const int length = GetDlgItemTextW(dialog, int(controlId), text, kLinkTextSize);
     SetTextColor(item->hDC, kLinkColour);
     SetBkMode(item->hDC, TRANSPARENT);
     ExtTextOutW(item->hDC, 0, GetSystemMetrics(SM_CYEDGE), ETO_CLIPPED, &item->rcItem, text,
                 UINT(length), nullptr);
+    return TRUE;
 }
 
-INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_INITDIALOG:
-            AboutBox.LinkFont = SetupLinkControl(dialog);
-            return FALSE;   // the box asks for no default focus
-        case WM_DRAWITEM:
-            DrawLink(dialog, int(wParam), reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+INT_PTR OnCommand(HWND dialog, int command) {
+    switch (command) {
+        case IDOK:
+        case IDCANCEL:
+            EndDialog(dialog, command);
             return TRUE;
-        case WM_COMMAND:
-            return OnAboutCommand(dialog, LOWORD(wParam));
+        case IDC_MAKER_LINK:
+            OpenMakerSite(GetDlgItem(dialog, IDC_MAKER_LINK));
+            return TRUE;
     }
     return FALSE;
 }
 
+INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_INITDIALOG: return OnInitDialog(dialog);
+        case WM_COMMAND:    return OnCommand(dialog, LOWORD(wParam));
+        case WM_DRAWITEM:   return OnDrawItem(dialog, wParam, lParam);
+        case WM_DESTROY:    return OnDestroy();
+    }
+    return FALSE;
+}
+
+}  // namespace
+
 void ShowAboutBox(HWND owner) {
-    if (AboutBox.Open) return;
-    AboutBox.Open = true;
-    DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_ABOUT), owner, AboutDialogProc,
-                    0);
-    // A box closed otherwise than by its commands keeps no font behind.
-    if (AboutBox.LinkFont) DeleteObject(AboutBox.LinkFont);
-    AboutBox.LinkFont = nullptr;
-    AboutBox.Open = false;
+    if (BoxOpen) return;
+    BoxOpen = true;
+    RunDialog(IDD_ABOUT, owner, AboutDialogProc, nullptr);
+    BoxOpen = false;
 }
