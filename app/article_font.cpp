@@ -3,6 +3,7 @@
 #include "app/scrolling.h"
 #include "dialogs/win32/choose_font_dialog.h"
 #include "settings/app_settings.h"
+#include "settings/settings_persistence.h"
 #include "view/article_view.h"
 #include "view/display_font.h"
 
@@ -23,12 +24,15 @@ FontSpec ShownArticleFont() {
     return DisplayFontSpec(AppSettings.Font, *AppSettings.View->Dc);
 }
 
+// A font chosen with OK is stored at once.
 void ChooseArticleFont(HWND window) {
-    if (ChooseDisplayFont(window, &AppSettings.Font) == IDOK) ApplyArticleFont(window);
+    if (ChooseDisplayFont(window, &AppSettings.Font) != IDOK) return;
+    StoreFontChoice();
+    ApplyArticleFont(window);
 }
 
 void ChooseFirstRunFont(HWND window) {
-    ChooseDisplayFont(window, &AppSettings.Font);
+    if (ChooseDisplayFont(window, &AppSettings.Font) == IDOK) StoreFontChoice();
     ApplyArticleFont(window);
 }
 

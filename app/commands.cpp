@@ -13,6 +13,7 @@
 #include "search/win32/search_dialog.h"
 #include "settings/app_settings.h"
 #include "settings/bookmarks.h"
+#include "settings/settings_persistence.h"
 #include "store/navigation.h"
 #include "toc/win32/choose_section.h"
 #include "verses/verse_selection.h"
@@ -26,6 +27,7 @@ void Exit(HWND window) { DestroyWindow(window); }
 
 void ToggleReverse(HWND window) {
     UpdateReverseMark(window, MarkMode::Toggle);
+    StoreFlags();
     DrawArticleView(AppSettings.View, kErase);
 }
 

@@ -4,6 +4,7 @@
 #include "app/article_font.h"
 #include "app/commands.h"
 #include "app/context_menu.h"
+#include "app/end_of_session.h"
 #include "app/menu_marks.h"
 #include "app/painting.h"
 #include "app/screen_dpi.h"
@@ -87,6 +88,8 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         case WM_MOUSEWHEEL:  return OnMouseWheel(window, wParam);
         case WM_CONTEXTMENU: return OnContextMenu(window, lParam);
         case WM_DPICHANGED:  return OnDpiChanged(window, wParam, lParam);
+        case WM_QUERYENDSESSION: return OnQueryEndSession();
+        case WM_ENDSESSION:  return OnEndSession(window, wParam);
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }

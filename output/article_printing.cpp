@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/maker_site.h"
+#include "settings/settings_values.h"
 #include "view/text_device.h"
 
 namespace {
@@ -175,4 +176,11 @@ int32_t PrintArticlePages(ArticleView* screenView, TextDevice* printer,
 
 int32_t PrintJobEnding(int32_t pagesPrinted) {
     return pagesPrinted > 0 ? kFinishJob : kAbortJob;
+}
+
+void StorePrintMargins(const PrintMargins& margins) {
+    WriteDword(kValuePrintTop, uint32_t(margins.Top));
+    WriteDword(kValuePrintBottom, uint32_t(margins.Bottom));
+    WriteDword(kValuePrintLeft, uint32_t(margins.Left));
+    WriteDword(kValuePrintRight, uint32_t(margins.Right));
 }

@@ -65,3 +65,7 @@ int32_t PrintArticlePages(ArticleView* screenView, TextDevice* printer,
 // How to end a job that printed pagesPrinted pages: one without a single page
 // is aborted, so its begun first page does not come out as an empty sheet.
 int32_t PrintJobEnding(int32_t pagesPrinted);
+
+// The margins page setup returned, stored as soon as the user chose them
+// (PrintTop, PrintBottom, PrintLeft, PrintRight, in this order).
+void StorePrintMargins(const PrintMargins& margins);

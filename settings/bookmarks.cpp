@@ -100,9 +100,12 @@ void RemoveBookmark() {
     *write = 0;
 }
 
+// A bookmark added or taken off is stored at once, the whole list as the
+// shutdown writes it, so that a process ended from outside keeps it.
 void ToggleBookmark(int32_t bookmarked) {
     if (!bookmarked) {
         AddBookmark();
+        if (AppSettings.SettingsLoaded) SaveBookmarks();
         return;
     }
     if (!(AppSettings.BookmarkPromptFlags & kBookmarkDontAsk)) {
@@ -112,4 +115,5 @@ void ToggleBookmark(int32_t bookmarked) {
         if (answer == kIdNo) return;
     }
     RemoveBookmark();
+    if (AppSettings.SettingsLoaded) SaveBookmarks();
 }

@@ -25,4 +25,5 @@ void AddBookmark();
 void RemoveBookmark();
 // The Bookmark command: adds when bookmarked is 0, otherwise removes after the
 // question (Yes removes, No keeps, Cancel removes and stops asking for the run).
+// A change is stored at once (once the settings were loaded in this run).
 void ToggleBookmark(int32_t bookmarked);

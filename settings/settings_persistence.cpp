@@ -26,6 +26,14 @@ void LoadFontName() {
     PlainFree(stored);
 }
 
+void WriteFontValues() {
+    AppSettings.Font.FontName[kFontNameLength] = 0;
+    if (AppSettings.Font.FontName[0]) WriteString(kValueFontName, AppSettings.Font.FontName);
+    if (AppSettings.Font.FontSize) WriteDword(kValueFontSize, uint32_t(AppSettings.Font.FontSize));
+    if (AppSettings.Font.FontAsciiBase)
+        WriteDword(kValueFontAsciiBase, uint32_t(AppSettings.Font.FontAsciiBase));
+}
+
 }  // namespace
 
 void LoadSettings() {
@@ -58,14 +66,18 @@ int32_t ReadSurroundingGutter() {
 void WriteSettings(const uint32_t* lastPosition) {
     // The fields are filled by dialogs; make sure each ends inside its field.
     AppSettings.SearchString[kSearchStringSize - 1] = 0;
-    AppSettings.Font.FontName[kFontNameLength] = 0;
 
     if (AppSettings.SearchString[0]) WriteByteString(kValueSearchString, AppSettings.SearchString);
-    if (AppSettings.Font.FontName[0]) WriteString(kValueFontName, AppSettings.Font.FontName);
-    if (AppSettings.Font.FontSize) WriteDword(kValueFontSize, uint32_t(AppSettings.Font.FontSize));
-    if (AppSettings.Font.FontAsciiBase)
-        WriteDword(kValueFontAsciiBase, uint32_t(AppSettings.Font.FontAsciiBase));
+    WriteFontValues();
     if (lastPosition) WriteDword(kValueLastPosition, *lastPosition);
     WriteDword(kValueFlags, AppSettings.Flags);
     if (AppSettings.Lesson) WriteDword(kValueLesson, AppSettings.Lesson);
+}
+
+void StoreFontChoice() {
+    if (AppSettings.SettingsLoaded) WriteFontValues();
+}
+
+void StoreFlags() {
+    if (AppSettings.SettingsLoaded) WriteDword(kValueFlags, AppSettings.Flags);
 }

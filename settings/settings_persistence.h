@@ -1,6 +1,9 @@
-// When the settings are read into AppSettings and written back: once at
-// start-up (LoadSettings, before the main window exists) and once at shutdown
-// (SaveAndQuit, store/shut_down.h).
+// When the settings are read into AppSettings and written back: read once at
+// start-up (LoadSettings, before the main window exists); written at shutdown
+// and at the end of a Windows session (StoreSettings, store/shut_down.h), and
+// what the user sets on purpose also as soon as it changes, so that a process
+// ended from outside loses none of it. Nothing is written before LoadSettings
+// has completed, so an early end cannot overwrite stored values never read.
 #pragma once
 #include <cstdint>
 
@@ -17,3 +20,8 @@ int32_t ReadSurroundingGutter();
 // Writes the settings that are set; lastPosition is the view's top line, or
 // none when there is no view (the stored one is then kept).
 void WriteSettings(const uint32_t* lastPosition);
+
+// Written as soon as the user changes them: the chosen font (face, size and
+// character base, each when set, as the exit writes them) and the option bits.
+void StoreFontChoice();
+void StoreFlags();

@@ -155,13 +155,6 @@ HDC PrinterFromDevMode(HGLOBAL block, HGLOBAL devNames) {
     return dc;
 }
 
-void StoreMargins(const RECT& margins) {
-    WriteDword(kValuePrintTop, uint32_t(margins.top));
-    WriteDword(kValuePrintBottom, uint32_t(margins.bottom));
-    WriteDword(kValuePrintLeft, uint32_t(margins.left));
-    WriteDword(kValuePrintRight, uint32_t(margins.right));
-}
-
 // A byte-block settings value in a new movable memory block of its size, or
 // fallback when the value is missing, is no whole device mode, or memory
 // cannot be had.
@@ -218,6 +211,10 @@ HDC OpenPrintJob(int32_t ask, const char16_t* documentName, PrintMargins* margin
         }
         return nullptr;
     }
+    // What page setup gave is kept even when the job cannot start.
+    const PrintMargins chosenMargins{setup.rtMargin.left, setup.rtMargin.top, setup.rtMargin.right,
+                                     setup.rtMargin.bottom};
+    StorePrintMargins(chosenMargins);
     HDC dc = nullptr;
     if (setup.hDevMode) {
         if (shown) RememberDevMode(setup.hDevMode, offered);
@@ -245,12 +242,6 @@ HDC OpenPrintJob(int32_t ask, const char16_t* documentName, PrintMargins* margin
         return nullptr;
     }
     SetMapMode(dc, MM_TEXT);
-    if (margins) {
-        margins->Left = setup.rtMargin.left;
-        margins->Top = setup.rtMargin.top;
-        margins->Right = setup.rtMargin.right;
-        margins->Bottom = setup.rtMargin.bottom;
-    }
-    StoreMargins(setup.rtMargin);
+    if (margins) *margins = chosenMargins;
     return dc;
 }

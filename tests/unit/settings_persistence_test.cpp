@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "output/article_printing.h"
 #include "settings/settings_persistence.h"
 #include "settings/settings_values.h"
 #include "store/navigation.h"
@@ -16,6 +18,14 @@ class SettingsPersistence : public SettingsEnvironment {};
 
 std::u16string FontName() { return AppSettings.Font.FontName; }
 std::string SearchString() { return reinterpret_cast<const char*>(AppSettings.SearchString); }
+
+std::u16string StoredString(const MemorySettingsStore& store, const char16_t* name) {
+    const MemorySettingsStore::Value* value = store.Find(name);
+    if (!value) return u"<missing>";
+    std::u16string text(value->Data.size() / 2, u'\0');
+    std::memcpy(text.data(), value->Data.data(), text.size() * 2);
+    return text.substr(0, text.find(u'\0'));
+}
 
 }  // namespace
 
@@ -203,4 +213,62 @@ TEST_F(SettingsPersistence, UnterminatedFieldsAreWrittenWithinTheirSize) {
     SaveAndQuit();
     EXPECT_EQ(Store.Find(u"SearchString")->Data.size(), 34u);
     EXPECT_EQ(Store.Find(u"FontName")->Data.size(), 64u);
+}
+
+// What the user sets on purpose is in the store as soon as it is set, so a
+// process ended from outside right after it loses nothing; an ended session
+// stores the rest (the place in the book) without ending the program.
+TEST_F(SettingsPersistence, DeliberateChangesAreStoredAtOnce) {
+    int window = 0;
+    AppSettings.MainWindow = &window;
+    Store.PutBytes(u"Bookmarks", {3, 0, 0, 0});
+    LoadSettings();
+
+    AppSettings.Lesson = 12;
+    ToggleBookmark(IsBookmarked());
+    EXPECT_EQ(Store.Find(u"Bookmarks")->Data, (std::vector<uint8_t>{3, 0, 12, 0, 0, 0}));
+    AppSettings.Lesson = 3;
+    Fakes.Messages.Answers = {kIdNo};
+    ToggleBookmark(IsBookmarked());
+    EXPECT_EQ(Store.Find(u"Bookmarks")->Data, (std::vector<uint8_t>{3, 0, 12, 0, 0, 0}));
+    Fakes.Messages.Answers = {kIdYes};
+    ToggleBookmark(IsBookmarked());
+    EXPECT_EQ(Store.Find(u"Bookmarks")->Data, (std::vector<uint8_t>{12, 0, 0, 0}));
+
+    ApplyChangedSettings({u"Ezra SIL", 20, 1488, 0xD1140840, 12, "abc"});
+    StoreFontChoice();
+    EXPECT_EQ(StoredString(Store, u"FontName"), u"Ezra SIL");
+    EXPECT_EQ(Store.Dword(u"FontSize"), 20u);
+    EXPECT_EQ(Store.Dword(u"FontAsciiBase"), 1488u);
+    EXPECT_FALSE(Store.Has(u"SearchString")) << "the pattern waits for the exit";
+    EXPECT_FALSE(Store.Has(u"Lesson")) << "so does the place in the book";
+    StoreFlags();
+    EXPECT_EQ(Store.Dword(u"Flags"), 0xD1140840u);
+    StorePrintMargins({250, 500, 750, 1000});
+    EXPECT_EQ(Store.Dword(u"PrintLeft"), 250u);
+    EXPECT_EQ(Store.Dword(u"PrintTop"), 500u);
+    EXPECT_EQ(Store.Dword(u"PrintRight"), 750u);
+    EXPECT_EQ(Store.Dword(u"PrintBottom"), 1000u);
+
+    StoreSettings();
+    EXPECT_EQ(Store.Dword(u"Lesson"), 12u);
+    EXPECT_EQ(Store.Find(u"SearchString")->Data, (std::vector<uint8_t>{'a', 'b', 'c', 0}));
+    EXPECT_TRUE(Fakes.Shell.Quits.empty()) << "storing is not quitting";
+    EXPECT_NE(AppSettings.Bookmarks, nullptr);
+}
+
+TEST_F(SettingsPersistence, AFailedWriteChangesNothingTheUserSees) {
+    LoadSettings();
+    Store.FailWrites = true;
+    AppSettings.Lesson = 40;
+    ToggleBookmark(IsBookmarked());
+    ApplyChangedSettings({u"Ezra SIL", 20, 1488, 0xD1140840, 40, ""});
+    StoreFontChoice();
+    StoreFlags();
+    StoreSettings();
+
+    EXPECT_EQ(IsBookmarked(), 1);
+    EXPECT_EQ(FontName(), u"Ezra SIL");
+    EXPECT_TRUE(Fakes.Messages.Shown.empty());
+    EXPECT_EQ(Store.Values.size(), 0u);
 }

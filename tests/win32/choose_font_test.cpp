@@ -96,15 +96,9 @@ protected:
         EXPECT_NE(dialog, nullptr) << "Ctrl+F opened no Choose Font dialog";
         return dialog;
     }
-    // Selects the item of the list as a click on it does, notification and all.
     void Pick(HWND dialog, int listId, const std::wstring& item) {
-        HWND list = GetDlgItem(dialog, listId);
-        const LRESULT index = SendMessageW(list, LB_FINDSTRINGEXACT, WPARAM(-1),
-                                           reinterpret_cast<LPARAM>(item.c_str()));
-        ASSERT_GE(index, 0) << "the list has no item " << std::string(item.begin(), item.end());
-        SendMessageW(list, LB_SETCURSEL, WPARAM(index), 0);
-        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(listId, LBN_SELCHANGE),
-                     reinterpret_cast<LPARAM>(list));
+        ASSERT_TRUE(PickListItem(dialog, listId, item))
+            << "the list has no item " << std::string(item.begin(), item.end());
     }
     // Presses the button and waits until the dialog is gone and the window
     // has handled what came after it (the dialog hides before its loop ends).

@@ -90,3 +90,13 @@ bool PressDialogButton(HWND dialog, int buttonId) {
                  reinterpret_cast<LPARAM>(button));
     return WaitForDialogToClose(dialog);
 }
+
+bool PickListItem(HWND dialog, int listId, const std::wstring& item) {
+    HWND list = GetDlgItem(dialog, listId);
+    const LRESULT index = SendMessageW(list, LB_FINDSTRINGEXACT, WPARAM(-1),
+                                       reinterpret_cast<LPARAM>(item.c_str()));
+    if (index < 0) return false;
+    SendMessageW(list, LB_SETCURSEL, WPARAM(index), 0);
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(listId, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    return true;
+}

@@ -38,3 +38,6 @@ std::wstring DialogMessageText(HWND dialog);
 // and waits until the dialog has closed. False when the dialog has no such
 // button or stays open.
 bool PressDialogButton(HWND dialog, int buttonId);
+// Selects the list box item whose text is item as a click on it does, the
+// selection's notification and all; false when the list has no such item.
+bool PickListItem(HWND dialog, int listId, const std::wstring& item);
