@@ -1,9 +1,11 @@
 #include "app/article_font.h"
 
+#include "app/menu_marks.h"
 #include "app/scrolling.h"
 #include "dialogs/win32/choose_font_dialog.h"
 #include "settings/app_settings.h"
 #include "settings/settings_persistence.h"
+#include "store/shown_marks.h"
 #include "view/article_view.h"
 #include "view/display_font.h"
 
@@ -14,10 +16,17 @@ namespace {
 void ApplyArticleFont(HWND window) {
     const FontSpec shown = ShownArticleFont();
     SetArticleFont(AppSettings.View, &shown);
+    ShowMarksInTheViewFont(window);
     UpdateScrollBar(window);
 }
 
 }  // namespace
+
+void ShowMarksInTheViewFont(HWND window) {
+    if (!AppSettings.View) return;
+    if (AppSettings.View->MarksLevel != ShownMarksLevel(AppSettings.View)) ShowMarksAsSet(window);
+    UpdateMarksMenu(window);
+}
 
 FontSpec ShownArticleFont() {
     if (!AppSettings.View || !AppSettings.View->Dc) return AppSettings.Font;

@@ -8,6 +8,9 @@
 // AppSettings' font as the screen view draws it: the fallback face while none
 // is chosen (view/display_font.h).
 FontSpec ShownArticleFont();
+// After the view's font changed: the marks it can draw shown (loaded, dropped
+// or limited) and the View menu brought in step.
+void ShowMarksInTheViewFont(HWND window);
 // The Font command (Ctrl+F, the menu, the toolbar): the dialog over window,
 // and the choice applied to the article after OK only.
 void ChooseArticleFont(HWND window);

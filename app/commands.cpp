@@ -15,6 +15,7 @@
 #include "settings/bookmarks.h"
 #include "settings/settings_persistence.h"
 #include "store/navigation.h"
+#include "store/shown_marks.h"
 #include "toc/win32/choose_section.h"
 #include "verses/verse_selection.h"
 #include "verses/win32/find_all_dialog.h"
@@ -29,6 +30,18 @@ void ToggleReverse(HWND window) {
     UpdateReverseMark(window, MarkMode::Toggle);
     StoreFlags();
     DrawArticleView(AppSettings.View, kErase);
+}
+
+void VowelPoints(HWND window) {
+    ToggleVowelPoints();
+    ShowMarksAsSet(window);
+    UpdateMarksMenu(window);
+}
+
+void Accents(HWND window) {
+    ToggleAccents();
+    ShowMarksAsSet(window);
+    UpdateMarksMenu(window);
 }
 
 void Bookmark(HWND window) {
@@ -88,6 +101,8 @@ const CommandEntry kCommands[] = {
     {IDM_SEARCH_AGAIN,         SearchAgain},
     {IDM_GO_TO_VERSE,          GoToVerses},
     {IDM_FIND_ALL,             FindAll},
+    {IDM_VOWEL_POINTS,         VowelPoints},
+    {IDM_ACCENTS,              Accents},
 };
 
 }  // namespace

@@ -35,6 +35,7 @@ LRESULT OnCreate(HWND window) {
     CreateToolbar(window);
     LoadFirstArticle(window);
     UseFallbackFaceWhileNoneIsChosen();
+    ShowMarksInTheViewFont(window);
     UpdateReverseMark(window, MarkMode::Set);
     UpdateBookmarkMark(window, MarkMode::Set);
     return 0;

@@ -1,4 +1,4 @@
-// The Reverse and Bookmark check marks of the main menu.
+// The Reverse, Bookmark and View check marks of the main menu.
 #pragma once
 #include <windows.h>
 
@@ -12,3 +12,7 @@ int SetMenuCheck(HMENU menu, MarkMode mode, UINT command, int state);
 void UpdateReverseMark(HWND window, MarkMode mode);
 // Checked exactly when the current article is bookmarked.
 void UpdateBookmarkMark(HWND window, MarkMode mode);
+// The View menu: Vowel Points checked when points are asked for, Accents
+// when accents are; each greyed when the article's font cannot draw what it
+// adds (the Latin base, a face without the marks' glyphs).
+void UpdateMarksMenu(HWND window);

@@ -36,6 +36,8 @@ void MakePrintView(ArticleView* printView, const ArticleView* screenView, TextDe
     std::memset(printView, 0, sizeof *printView);
     printView->Font = screenView->Font;
     printView->Dc = printer;
+    printView->Marks = screenView->Marks;
+    printView->MarksLevel = screenView->MarksLevel;
 }
 
 // Laid out within the screen view's own bound on its bytes, as the screen has them.
@@ -52,8 +54,9 @@ bool PageTakesALine(const ArticleView* printView, const ArticleLine* first) {
 }
 
 void ReleasePrintView(ArticleView* printView) {
-    // The text is the screen view's.
+    // The text and its marks are the screen view's.
     printView->Text = nullptr;
+    printView->Marks = nullptr;
     DestroyArticleView(printView, kKeepViewRecord);
 }
 

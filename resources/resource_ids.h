@@ -70,6 +70,8 @@
 #define IDM_GO_TO_VERSE 40010
 #define IDM_FIND_ALL 40011
 #define IDM_COPY_VERSE 40012
+#define IDM_VOWEL_POINTS 40013
+#define IDM_ACCENTS 40014
 
 /* The toolbar's control id and the number of pictures in its bitmap strip. */
 #define IDC_TOOLBAR 1

@@ -8,6 +8,7 @@
 #include "settings/app_settings.h"
 #include "store/navigation.h"
 #include "store/record_loader.h"
+#include "store/shown_marks.h"
 #include "view/line_runs.h"
 
 namespace {
@@ -61,6 +62,7 @@ bool TakeArticle(ArticleView* view, uint16_t number, uint8_t* buffer, uint32_t s
     const uint16_t previousLesson = AppSettings.Lesson;
     const uint16_t previousPosition = AppSettings.LastPosition;
     SetCurrentArticle(number);
+    AttachShownMarks(view, number, buffer, size);
     if (LayoutSizedArticle(view, buffer, size, kReleasePrevious) == kLayoutDone) return true;
     PlainFree(buffer);
     AppSettings.Lesson = previousLesson;

@@ -58,6 +58,9 @@ struct AppSettingsRecord {
     // for (view/display_font.h); none until first needed. Never stored.
     const char16_t* FallbackFace;
     int32_t FallbackFaceBase;
+    // What the View menu asks to be shown (the stored "Marks"): letters (0),
+    // points (1), or points and accents (2); view/mark_codes.h names them.
+    uint32_t Marks;
 };
 
 extern AppSettingsRecord AppSettings;

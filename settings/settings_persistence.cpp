@@ -1,5 +1,7 @@
 #include "settings/settings_persistence.h"
 
+#include <vector>
+
 #include "platform/allocation.h"
 #include "platform/ports.h"
 #include "platform/record_source.h"
@@ -54,6 +56,8 @@ void LoadSettings() {
         AppSettings.LastPosition = 0;
     }
 
+    AppSettings.Marks = ReadMarksSetting();
+
     if (Ports.Shell) Ports.Shell->LoadGlyphBitmaps();
     LoadBookmarks();
     AppSettings.SettingsLoaded = true;
@@ -80,4 +84,18 @@ void StoreFontChoice() {
 
 void StoreFlags() {
     if (AppSettings.SettingsLoaded) WriteDword(kValueFlags, AppSettings.Flags);
+}
+
+uint32_t ReadMarksSetting() {
+    uint32_t type = 0;
+    std::vector<uint8_t> data;
+    if (!Ports.Store || !Ports.Store->Read(kProgramKey, kValueMarks, &type, &data)) return kDefaultMarks;
+    if (type != kValueDword || data.size() != 4) return kDefaultMarks;
+    const uint32_t value = uint32_t(data[0]) | uint32_t(data[1]) << 8 | uint32_t(data[2]) << 16 |
+                           uint32_t(data[3]) << 24;
+    return value <= kDefaultMarks ? value : kDefaultMarks;
+}
+
+void StoreMarks() {
+    if (AppSettings.SettingsLoaded) WriteDword(kValueMarks, AppSettings.Marks);
 }

@@ -25,3 +25,10 @@ void WriteSettings(const uint32_t* lastPosition);
 // character base, each when set, as the exit writes them) and the option bits.
 void StoreFontChoice();
 void StoreFlags();
+
+// The View menu's marks: a missing value (a new user) shows points and
+// accents, and so does any value that is no DWORD of 0, 1 or 2.
+constexpr uint32_t kDefaultMarks = 2;
+uint32_t ReadMarksSetting();
+// Stores AppSettings.Marks.
+void StoreMarks();

@@ -25,6 +25,7 @@ constexpr const char16_t kValuePrintBottom[] = u"PrintBottom";
 constexpr const char16_t kValuePrintLeft[] = u"PrintLeft";
 constexpr const char16_t kValuePrintRight[] = u"PrintRight";
 constexpr const char16_t kValueDevMode[] = u"DevMode";
+constexpr const char16_t kValueMarks[] = u"Marks";
 // The one value of the maker-level key; read, never written.
 constexpr const char16_t kValueSurroundingGutter[] = u"SurroundingGutter";
 

@@ -4,6 +4,7 @@
 #include "settings/app_settings.h"
 #include "platform/ports.h"
 #include "store/record_loader.h"
+#include "store/shown_marks.h"
 #include "view/article_view.h"
 
 void SetCurrentArticle(uint16_t number) {
@@ -28,6 +29,7 @@ int32_t ShowFirstArticle(void* window, TextDevice* dc, const Rect& viewRect) {
         return 1;
     }
     const uint32_t size = length + kRecordTerminators;
+    AttachShownMarks(view, AppSettings.Lesson, article, size);
     if (LayoutSizedArticle(view, article, size, kKeepPrevious) != kLayoutDone) {
         // A refused article stays the caller's.
         PlainFree(article);
@@ -53,6 +55,7 @@ int32_t GoToArticle(void* window, uint16_t number) {
         return 1;
     }
     const uint32_t size = length + kRecordTerminators;
+    AttachShownMarks(view, AppSettings.Lesson, article, size);
     if (LayoutSizedArticle(view, article, size, kReleasePrevious) != kLayoutDone) {
         // The view did not take the article: it stays ours to free, and the
         // view shows what it showed before (or, out of memory, nothing).

@@ -9,7 +9,7 @@
 set -euo pipefail
 reader_packages=(
   cmake make g++ libpugixml-dev npm ca-certificates
-  g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 fonts-wine fonts-dejavu-core culmus
+  g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 fonts-wine fonts-dejavu-core culmus fonts-sil-ezra
 )
 headless_packages=(xvfb imagemagick)
 test_packages=(

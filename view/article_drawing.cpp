@@ -1,5 +1,10 @@
 // Drawing one page of an article view, and the search hit over it.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "settings/app_settings.h"
+#include "view/article_marks.h"
 #include "view/article_view.h"
 #include "view/letter_codes.h"
 #include "view/line_runs.h"
@@ -83,6 +88,62 @@ PlacedRun PlaceHangingWord(const ArticleView* view, const ArticleLine& line) {
     return PlacedRun{word, x, width};
 }
 
+// A run of a block with marks is drawn as shaped text; the rest (titles,
+// verse numbers) as the letters alone.
+const ArticleMarks* MarksOfRun(const ArticleView* view, int32_t start) {
+    const ArticleMarks* marks = ShownMarks(view);
+    return HasMarksAt(marks, start) ? marks : nullptr;
+}
+
+// The run's text in reading order, and each of its bytes' shaped width by
+// offset from start (display order, the leftmost first).
+struct MarkedRun {
+    std::u16string Units;
+    std::vector<int32_t> UnitBytes;
+    std::vector<int32_t> ByteWidths;
+};
+MarkedRun ComposeRun(const ArticleView* view, const ArticleMarks& marks, int32_t start, int32_t count,
+                     bool withWidths) {
+    MarkedRun run;
+    ComposeMarkedRun(view->Text, marks, start, start + count, view->MarksLevel, &run.Units, &run.UnitBytes);
+    if (!withWidths) return run;
+    std::vector<int32_t> advances(run.Units.size(), 0);
+    view->Dc->MeasureShapedRun(run.Units.data(), int32_t(run.Units.size()), advances.data());
+    run.ByteWidths.assign(size_t(count), 0);
+    for (size_t i = 0; i < run.Units.size(); ++i) run.ByteWidths[size_t(run.UnitBytes[i] - start)] += advances[i];
+    return run;
+}
+
+void DrawMarkedRun(const ArticleView* view, const ArticleMarks& marks, int32_t start, int32_t count,
+                   int32_t x, int32_t y) {
+    const int32_t n = BoundedCount(view->Text + start, count);
+    if (n <= 0) return;
+    const MarkedRun run = ComposeRun(view, marks, start, n, false);
+    view->Dc->DrawShapedRun(run.Units.data(), int32_t(run.Units.size()), x, y);
+}
+
+// The hit's part of a marked run: its bytes with their marks on the hit's
+// colours, placed where the whole run's shaped widths put them.
+void DrawMarkedMatchPart(ArticleView* view, const ArticleMarks& marks, int32_t start, int32_t count,
+                         int32_t x, int32_t y, int32_t height) {
+    count = BoundedCount(view->Text + start, count);
+    const int32_t first = std::max<int32_t>(view->MatchStart, start);
+    const int32_t end = std::min<int32_t>(view->MatchEnd, start + count);
+    if (end <= first) return;
+    const MarkedRun run = ComposeRun(view, marks, start, count, true);
+    int32_t shift = 0;
+    for (int32_t byte = start; byte < first; ++byte) shift += run.ByteWidths[size_t(byte - start)];
+    int32_t width = 0;
+    for (int32_t byte = first; byte < end; ++byte) width += run.ByteWidths[size_t(byte - start)];
+    TextDevice* dc = view->Dc;
+    dc->FillSolid(Rect{x + shift, y, x + shift + width, y + height}, kYellow);
+    const Colour savedText = dc->SetTextColour(kBlue);
+    const Colour savedBack = dc->SetBackColour(kYellow);
+    DrawMarkedRun(view, marks, first, end - first, x + shift, y);
+    dc->SetTextColour(savedText);
+    dc->SetBackColour(savedBack);
+}
+
 void DrawRule(TextDevice* dc, const ArticleLine& line, int32_t y) {
     const int32_t middle = y + line.Height / 2;
     dc->DrawBlackRectangle(Rect{line.X, middle, line.X + line.Width, middle + 1});
@@ -96,7 +157,10 @@ void DrawLineText(const ArticleView* view, const ArticleLine& line, int32_t y) {
                     word.Width, line.Height);
     }
     const ByteRun main = MainRunOf(view->Text, line);
-    DrawRun(view->Dc, view->Text + main.Start, main.Count, line.X, y, line.Width, line.Height);
+    if (const ArticleMarks* marks = MarksOfRun(view, main.Start))
+        DrawMarkedRun(view, *marks, main.Start, main.Count, line.X, y);
+    else
+        DrawRun(view->Dc, view->Text + main.Start, main.Count, line.X, y, line.Width, line.Height);
 }
 
 void HighlightLine(ArticleView* view, const ArticleLine& line, int32_t y) {
@@ -105,7 +169,10 @@ void HighlightLine(ArticleView* view, const ArticleLine& line, int32_t y) {
         DrawMatchPart(view, view->Text, view->Text + word.Bytes.Start, word.Bytes.Count, word.X, y);
     }
     const ByteRun main = MainRunOf(view->Text, line);
-    DrawMatchPart(view, view->Text, view->Text + main.Start, main.Count, line.X, y);
+    if (const ArticleMarks* marks = MarksOfRun(view, main.Start))
+        DrawMarkedMatchPart(view, *marks, main.Start, main.Count, line.X, y, line.Height);
+    else
+        DrawMatchPart(view, view->Text, view->Text + main.Start, main.Count, line.X, y);
 }
 
 // The hit and the line share a byte; the ends are inclusive, as a hit ending

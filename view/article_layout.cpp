@@ -2,9 +2,12 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/allocation.h"
 #include "settings/app_settings.h"
+#include "view/article_marks.h"
 #include "view/article_view.h"
 #include "view/letter_codes.h"
 #include "view/line_runs.h"
@@ -65,7 +68,9 @@ int16_t AlignedX(uint8_t format, int32_t left, int32_t viewWidth, int32_t indent
 class ArticleLayout {
 public:
     ArticleLayout(ArticleView* view, const uint8_t* text, uint32_t size)
-        : view_(view), text_(text), size_(std::min(size, kArticleOffsetLimit)) {}
+        : view_(view), text_(text), size_(std::min(size, kArticleOffsetLimit)) {
+        if (view->Marks && view->MarksLevel && view->Marks->Text == text) marks_ = view->Marks;
+    }
 
     // Lays out every block; false when memory ran out (the table then ends
     // after the last complete line).
@@ -80,6 +85,9 @@ private:
     bool LayOutRule(uint8_t format, uint8_t layoutByte, uint32_t stringOffset);
     bool LayOutText(uint8_t format, int32_t hangLevel, uint32_t stringOffset, int32_t length);
     bool MakeLines(uint8_t format, const uint8_t* work, int32_t length, uint32_t stringOffset);
+    bool Measure(const uint8_t* work, int32_t p, int32_t* maxWidth, int32_t* count);
+    void MeasureMarkedBlock(uint32_t stringOffset, int32_t length);
+    bool MeasureMarkedFitting(int32_t p, int32_t* maxWidth, int32_t* count);
 
     ArticleView* view_;
     const uint8_t* text_;
@@ -92,7 +100,54 @@ private:
     int32_t paragraphEnds_ = 0;
     bool full_ = false;
     FontHandle previousFont_ = nullptr;
+    // A block with marks is measured as shaped: the width of each of its
+    // bytes (with its marks and what follows it) by reading position.
+    const ArticleMarks* marks_ = nullptr;
+    bool markedBlock_ = false;
+    uint32_t blockOffset_ = 0;
+    int32_t blockLength_ = 0;
+    std::vector<int32_t> byteWidths_;
+    std::u16string units_;
+    std::vector<int32_t> unitBytes_;
+    std::vector<int32_t> advances_;
 };
+
+void ArticleLayout::MeasureMarkedBlock(uint32_t stringOffset, int32_t length) {
+    blockOffset_ = stringOffset;
+    blockLength_ = length;
+    byteWidths_.assign(size_t(length), 0);
+    ComposeMarkedRun(text_, *marks_, int32_t(stringOffset), int32_t(stringOffset) + length,
+                     view_->MarksLevel, &units_, &unitBytes_);
+    advances_.assign(units_.size(), 0);
+    view_->Dc->MeasureShapedRun(units_.data(), int32_t(units_.size()), advances_.data());
+    for (size_t i = 0; i < units_.size(); ++i) {
+        const int32_t reading = int32_t(stringOffset) + length - 1 - unitBytes_[i];
+        byteWidths_[size_t(reading)] += advances_[i];
+    }
+}
+
+// As MeasureFitting, over the block's bytes from reading position p: as many
+// whole bytes as fit by their shaped widths, then the run they make measured
+// as it is drawn.
+bool ArticleLayout::MeasureMarkedFitting(int32_t p, int32_t* maxWidth, int32_t* count) {
+    const int32_t limit = std::max(*maxWidth, 0);
+    const int32_t available = std::min(*count, blockLength_ - p);
+    int32_t fit = 0;
+    int64_t sum = 0;
+    while (fit < available && sum + byteWidths_[size_t(p + fit)] <= limit) sum += byteWidths_[size_t(p + fit++)];
+    *count = fit;
+    *maxWidth = 0;
+    if (fit == 0) return true;
+    const int32_t end = int32_t(blockOffset_) + blockLength_ - p;
+    ComposeMarkedRun(text_, *marks_, end - fit, end, view_->MarksLevel, &units_, &unitBytes_);
+    *maxWidth = view_->Dc->MeasureShapedRun(units_.data(), int32_t(units_.size()), nullptr);
+    return true;
+}
+
+bool ArticleLayout::Measure(const uint8_t* work, int32_t p, int32_t* maxWidth, int32_t* count) {
+    if (markedBlock_) return MeasureMarkedFitting(p, maxWidth, count);
+    return MeasureFitting(view_->Dc, work + p, maxWidth, count);
+}
 
 bool ArticleLayout::Run() {
     previousFont_ = SelectFormatFont(view_, kNormalFormatWord);
@@ -168,8 +223,13 @@ bool ArticleLayout::LayOutText(uint8_t format, int32_t hangLevel, uint32_t strin
     hangWidth_ = hangLevel > 0 ? (hangLevel + 1) * view_->Dc->Metrics().MaxCharWidth / 2 : 0;
     if (margin_ >= view_->Width) margin_ = 0;
 
+    markedBlock_ = false;
     if (!(format & kFormatRightToLeft))
         return MakeLines(format, text_ + stringOffset, length, stringOffset);
+    if (marks_ && length > 0 && HasMarksAt(marks_, int32_t(stringOffset))) {
+        markedBlock_ = true;
+        MeasureMarkedBlock(stringOffset, length);
+    }
     // Right-to-left strings are stored in display order; lines are broken in
     // reading order on a reversed copy.
     auto* work = static_cast<uint8_t*>(PlainAlloc(size_t(length) + 1));
@@ -213,7 +273,7 @@ bool ArticleLayout::MakeLines(uint8_t format, const uint8_t* work, int32_t lengt
         }
 
         int32_t width = avail;
-        bool measured = MeasureFitting(view_->Dc, work + p, &width, &fit);
+        bool measured = Measure(work, p, &width, &fit);
         if (measured && p + fit < length && work[p + fit] != kSpace) {
             // The fitted part ends inside a word: break at the last space or
             // hyphen in it, but not at its first byte.
@@ -221,7 +281,7 @@ bool ArticleLayout::MakeLines(uint8_t format, const uint8_t* work, int32_t lengt
             while (k > 0 && work[p + k] != kSpace && work[p + k] != kHyphen) --k;
             if (k > 0) {
                 fit = work[p + k] == kHyphen ? k + 1 : k;
-                measured = MeasureFitting(view_->Dc, work + p, &width, &fit);
+                measured = Measure(work, p, &width, &fit);
             }
         }
         if (measured && fit == 0 && hangLength == 0) {
@@ -229,7 +289,7 @@ bool ArticleLayout::MakeLines(uint8_t format, const uint8_t* work, int32_t lengt
             // a view narrower than a letter still ends the layout.
             fit = 1;
             width = INT32_MAX;
-            measured = MeasureFitting(view_->Dc, work + p, &width, &fit);
+            measured = Measure(work, p, &width, &fit);
         }
         if (!measured) {
             std::memset(&view_->Lines[index_], 0, sizeof(ArticleLine));

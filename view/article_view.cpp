@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/allocation.h"
+#include "view/article_marks.h"
 #include "view/font_cache.h"
 #include "view/mul_div.h"
 
@@ -55,6 +56,7 @@ void DestroyArticleView(ArticleView* view, int32_t releaseRecord) {
     if (!view) return;
     PlainFree(view->Text);
     view->Text = nullptr;
+    AttachArticleMarks(view, nullptr, 0);
     PlainFree(view->Lines);
     view->Lines = nullptr;
     view->LineCapacity = 0;
@@ -94,4 +96,19 @@ FontHandle SelectFormatFont(ArticleView* view, uint16_t formatWord) {
     if (!view) return nullptr;
     // Fonts released by SetArticleFont (view, none) are made again on demand.
     return SelectCachedFont(&view->FontCache, view->Dc, formatWord, MakeCachedFont, view);
+}
+
+void AttachArticleMarks(ArticleView* view, ArticleMarks* marks, uint32_t level) {
+    if (!view) {
+        delete marks;
+        return;
+    }
+    if (view->Marks != marks) delete view->Marks;
+    view->Marks = marks;
+    view->MarksLevel = marks ? level : 0;
+}
+
+const ArticleMarks* ShownMarks(const ArticleView* view) {
+    if (!view || !view->Marks || view->MarksLevel == 0 || view->Marks->Text != view->Text) return nullptr;
+    return view->Marks;
 }

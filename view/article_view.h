@@ -6,6 +6,8 @@
 #include "settings/font_spec.h"
 #include "view/text_device.h"
 
+struct ArticleMarks;
+
 // Format byte of a block (widened to a 16-bit format word inside the view).
 constexpr uint16_t kFormatSizeMask = 0x07;    // 7 makes a rule block
 constexpr uint16_t kFormatLarge = 0x04;
@@ -84,6 +86,12 @@ struct ArticleView {
     // one's; both 0 when none is marked. Cleared by every layout.
     uint16_t MarkStart;
     uint16_t MarkEnd;
+    // The vowel points and accents of Text, shown at MarksLevel (kShowPoints
+    // or kShowPointsAndAccents, view/mark_codes.h); none, or marks indexed
+    // over other bytes, shows the letters alone. Owned, except by a print
+    // view, which borrows the screen's.
+    ArticleMarks* Marks;
+    uint32_t MarksLevel;
 };
 
 // The flag arguments of the view operations, by name, so that a call reads as
@@ -115,6 +123,12 @@ void DestroyArticleView(ArticleView* view, int32_t releaseRecord);
 int32_t ResizeArticleView(ArticleView* view, int32_t width, int32_t height);
 int32_t SetArticleFont(ArticleView* view, const FontSpec* fontSpec);
 FontHandle SelectFormatFont(ArticleView* view, uint16_t formatWord);
+
+// Gives the view the marks of the article it is about to lay out (or none),
+// shown at level; the marks it held before are freed.
+void AttachArticleMarks(ArticleView* view, ArticleMarks* marks, uint32_t level);
+// The marks the view draws its text with, or none.
+const ArticleMarks* ShownMarks(const ArticleView* view);
 
 // Line layout.
 // bytes is a decompressed article as the record loader hands it over: its data,

@@ -82,6 +82,25 @@ public:
     // face as drawing them.
     virtual bool DrawsLetters(const char16_t* faceName, int32_t letterBase) { return true; }
 
+    // Text with vowel points and accents, which only the platform's shaping
+    // engine places right (the face's own composition and mark positioning).
+    // units are in reading order and drawn right to left. The run's width;
+    // with advances, advances[i] is unit i's share of it: a cluster's whole
+    // advance on its first unit and 0 on the others, so that the widths of
+    // whole clusters add up to the run's. Devices without shaping give each
+    // unit its own extent, a combining mark none.
+    virtual int32_t MeasureShapedRun(const char16_t* units, int32_t count, int32_t* advances);
+    // Draws such a run with its left edge at x and its top at y, in the
+    // current text colour, on the current background colour when the
+    // background is opaque.
+    virtual void DrawShapedRun(const char16_t* units, int32_t count, int32_t x, int32_t y);
+    // Whether the face itself draws each of the count characters with a glyph
+    // of its own (no box, no stand-in): the marks a font may show. Devices
+    // that cannot look at glyphs take every face as drawing them.
+    virtual bool DrawsCharacters(const char16_t* faceName, const char16_t* characters, int32_t count) {
+        return true;
+    }
+
     // What printing needs besides the view's own drawing: the printable area
     // and the Latin texts of the page footer. A device that is no printer
     // keeps the defaults: no printable area, and footer texts are not drawn.

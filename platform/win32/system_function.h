@@ -8,6 +8,7 @@
 #include <cderr.h>
 #include <commdlg.h>
 #include <shellapi.h>
+#include <usp10.h>
 #include <winspool.h>
 
 // The function name of the system library library (a file of the system
@@ -32,4 +33,19 @@ BOOL ShellExecuteExW(SHELLEXECUTEINFOW* execute);
 BOOL EnumPrintersW(DWORD flags, wchar_t* name, DWORD level, BYTE* printers, DWORD bytes,
                    DWORD* needed, DWORD* returned);
 BOOL GetDefaultPrinterW(wchar_t* name, DWORD* units);
+// The shaping engine (usp10), needed only while vowel points are shown; each
+// answers E_FAIL when it cannot be had.
+HRESULT ScriptItemize(const wchar_t* units, int count, int maxItems, const SCRIPT_CONTROL* control,
+                      const SCRIPT_STATE* state, SCRIPT_ITEM* items, int* itemCount);
+HRESULT ScriptShape(HDC dc, SCRIPT_CACHE* cache, const wchar_t* units, int count, int maxGlyphs,
+                    SCRIPT_ANALYSIS* analysis, WORD* glyphs, WORD* clusters, SCRIPT_VISATTR* attributes,
+                    int* glyphCount);
+HRESULT ScriptPlace(HDC dc, SCRIPT_CACHE* cache, const WORD* glyphs, int glyphCount,
+                    const SCRIPT_VISATTR* attributes, SCRIPT_ANALYSIS* analysis, int* advances,
+                    GOFFSET* offsets, ABC* extent);
+HRESULT ScriptLayout(int runs, const BYTE* levels, int* visualToLogical, int* logicalToVisual);
+HRESULT ScriptTextOut(HDC dc, SCRIPT_CACHE* cache, int x, int y, UINT options, const RECT* clip,
+                      const SCRIPT_ANALYSIS* analysis, const WORD* glyphs, int glyphCount,
+                      const int* advances, const GOFFSET* offsets);
+HRESULT ScriptFreeCache(SCRIPT_CACHE* cache);
 }  // namespace OnFirstUse

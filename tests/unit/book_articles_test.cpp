@@ -22,7 +22,7 @@ SourceChapter Chapter(int number, const std::vector<std::string>& texts) {
     SourceChapter chapter{number, {}};
     for (const std::string& text : texts) {
         const bool ends = !text.empty() && text.back() == '|';
-        chapter.Verses.push_back({int(chapter.Verses.size()) + 1, ends ? text.substr(0, text.size() - 1) : text, ends});
+        chapter.Verses.push_back({int(chapter.Verses.size()) + 1, ends ? text.substr(0, text.size() - 1) : text, ends, {}});
     }
     return chapter;
 }
@@ -147,7 +147,7 @@ TEST(ArticleMarkup, AOneVerseArticleNamesItsOneVerse) {
 }
 
 TEST(ArticleMarkup, VerseBlockSizeCountsFormatLayoutStringAndNul) {
-    EXPECT_EQ(VerseBlockSize({12, "abc", false}), 2u + 6u + 1u);   // "jb abc"
+    EXPECT_EQ(VerseBlockSize({12, "abc", false, {}}), 2u + 6u + 1u);   // "jb abc"
 }
 
 TEST(ContentsRecord, DivisionsBooksAndArticlesWithTheirKeysFlagsAndLevels) {

@@ -15,6 +15,7 @@
 #include "store/record_loader.h"
 #include "tests/fakes/fake_ports.h"
 #include "tools/book/book_records.h"
+#include "view/mark_codes.h"
 
 inline std::map<uint16_t, std::vector<uint8_t>> BuiltBookArticleRecords() {
     const std::filesystem::path generated = std::filesystem::path(ORVENDEL_BOOK_BUILD_DIR) / "generated";
@@ -23,6 +24,14 @@ inline std::map<uint16_t, std::vector<uint8_t>> BuiltBookArticleRecords() {
     for (int id = kRecordIdBase + 1; id <= kRecordIdBase + kArticleCount; ++id) {
         std::ifstream file(generated / RecordFileName(uint16_t(id)), std::ios::binary);
         records[uint16_t(id)] = {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+    // The articles' marks, every part there is.
+    for (int part = 0; part < kMaxMarksParts; ++part) {
+        for (int number = 1; number <= kArticleCount; ++number) {
+            const auto id = uint16_t(kMarksRecordBase + kMarksPartStride * part + number);
+            std::ifstream file(generated / RecordFileName(id), std::ios::binary);
+            if (file) records[id] = {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        }
     }
     return records;
 }

@@ -242,5 +242,5 @@ TEST_F(EmbeddedBook, ASecondBuildFromTheSameSourceGivesTheSameBytes) {
     for (const BookRecord& record : again.Records)
         EXPECT_EQ(record.Record, records_[record.Identifier]) << "record " << record.Identifier;
     const std::vector<uint8_t> script = ReadFile(kGenerated / "book.rc");
-    EXPECT_EQ(std::string(script.begin(), script.end()), BookResourceScript(again.Records));
+    EXPECT_EQ(std::string(script.begin(), script.end()), BookResourceScript(again));
 }

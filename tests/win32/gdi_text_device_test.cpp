@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/win32/wide_text.h"
 #include "tests/win32/support/dib_canvas.h"
@@ -339,3 +340,48 @@ TEST_F(GdiTextDeviceTest, DrawsABlackRectangleAndPutsTheBrushBack) {
 }
 
 }  // namespace
+
+// Pointed text goes through the shaping engine: Genesis 1:1's first word in
+// reading order is drawn right to left as one word, its marks without advance
+// of their own, and its measured width is the ink's; a face's marks are
+// known by their glyphs.
+TEST_F(GdiTextDeviceTest, ShapesPointedTextRightToLeftWithItsMarksOnTheLetters) {
+    const std::u16string word = u"\u05D1\u05BC\u05B0\u05E8\u05B5\u05D0\u05E9\u05C1\u05B4\u05D9\u05EA";
+    const std::u16string letters = u"\u05D1\u05E8\u05D0\u05E9\u05D9\u05EA";
+    std::vector<int32_t> advances(word.size(), -1);
+    const int32_t width = device_.MeasureShapedRun(word.data(), int32_t(word.size()), advances.data());
+    int32_t sum = 0;
+    for (int32_t advance : advances) sum += advance;
+    EXPECT_EQ(sum, width) << "the units' shares add up to the run";
+    std::u16string display(letters.rbegin(), letters.rend());
+    EXPECT_NEAR(width, device_.MeasureRun(display.data(), int32_t(display.size())).Width, 2)
+        << "points take no room beside the letters";
+
+    const Colour kCellColour = MakeColour(255, 0, 0);
+    SetBkMode(canvas_.Dc(), OPAQUE);
+    device_.SetBackColour(kCellColour);
+    device_.DrawShapedRun(word.data(), int32_t(word.size()), 40, 40);
+    const Rect ink = canvas_.InkBounds(Rect{0, 0, kWidth, kHeight});
+    EXPECT_EQ(canvas_.CountPixels(Rect{40, 40, 40 + width, 41}, kCellColour), width) << "the run's cell is filled";
+
+    // Unpointed, the same letters in display order drawn plainly cover the
+    // same columns: the reading order was turned right to left.
+    DibCanvas plain(kWidth, kHeight);
+    GdiTextDevice plainDevice(plain.Dc());
+    HGDIOBJ previous = SelectObject(plain.Dc(), reinterpret_cast<HFONT>(font_));
+    SetBkMode(plain.Dc(), TRANSPARENT);
+    plainDevice.DrawRunCentred(display.data(), int32_t(display.size()),
+                               Rect{40, 40, 40 + width, 40 + device_.Metrics().Height});
+    SelectObject(plain.Dc(), previous);
+    const Rect plainInk = plain.InkBounds(Rect{0, 0, kWidth, kHeight});
+    EXPECT_NEAR(ink.Left, plainInk.Left, 3);
+    EXPECT_NEAR(ink.Right, plainInk.Right, 3);
+    EXPECT_GT(ink.Bottom, plainInk.Bottom + 2) << "the points hang below the letters";
+
+    const std::u16string points = u"\u05B0\u05B4\u05BC\u05C1";
+    const std::u16string accents = u"\u0591\u0596";
+    EXPECT_TRUE(device_.DrawsCharacters(u"DejaVu Sans", points.data(), int32_t(points.size())));
+    EXPECT_FALSE(device_.DrawsCharacters(u"DejaVu Sans", accents.data(), int32_t(accents.size())));
+    EXPECT_TRUE(device_.DrawsCharacters(u"Frank Ruehl CLM", accents.data(), int32_t(accents.size())));
+    EXPECT_FALSE(device_.DrawsCharacters(u"No Such Face", points.data(), int32_t(points.size())));
+}

@@ -106,6 +106,7 @@ TEST(AcceleratorTable, MapsEveryShortcutToItsCommand) {
         {{FCONTROL, 'N'}, IDM_NEXT_ARTICLE}, {{FCONTROL, 'W'}, IDM_SEARCH},
         {{FCONTROL, 'A'}, IDM_SEARCH_AGAIN}, {{FCONTROL, 'G'}, IDM_GO_TO_VERSE},
         {{FCONTROL | FSHIFT, 'C'}, IDM_COPY_VERSE}, {{FCONTROL, 'L'}, IDM_FIND_ALL},
+        {{FCONTROL | FSHIFT, 'P'}, IDM_VOWEL_POINTS}, {{FCONTROL | FSHIFT, 'A'}, IDM_ACCENTS},
     };
     EXPECT_EQ(count, static_cast<int>(expected.size()));
     EXPECT_EQ(commandOf, expected);

@@ -66,7 +66,7 @@ void ExpectMenu(HMODULE module, int position, const std::wstring& title,
                 const std::vector<Item>& items) {
     HMENU menu = LoadMenuW(module, MAKEINTRESOURCEW(IDR_MAIN_MENU));
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(GetMenuItemCount(menu), 2);
+    EXPECT_EQ(GetMenuItemCount(menu), 3);
     wchar_t text[32] = {};
     GetMenuStringW(menu, position, text, 32, MF_BYPOSITION);
     EXPECT_EQ(std::wstring(text), title);
@@ -93,8 +93,16 @@ TEST_F(ShellResources, FileMenuShowsEachCommandWithItsShortcut) {
                });
 }
 
+TEST_F(ShellResources, ViewMenuShowsTheMarksWithTheirShortcuts) {
+    ExpectMenu(module_, 1, L"&View",
+               {
+                   {L"Vowel &Points\bCtrl+Shift+P", 40013},
+                   {L"&Accents\bCtrl+Shift+A", 40014},
+               });
+}
+
 TEST_F(ShellResources, GoMenuShowsEachCommandWithItsShortcut) {
-    ExpectMenu(module_, 1, L"&Go",
+    ExpectMenu(module_, 2, L"&Go",
                {
                    {L"&Index\bCtrl+D", 119},
                    {L"Go to &Verse\u2026\bCtrl+G", 40010},
@@ -126,6 +134,7 @@ TEST_F(ShellResources, AcceleratorsSendTheCommandsTheMenusName) {
         {FCONTROL, 'G', 40010}, {FCONTROL, 'E', 40009},
         {FCONTROL, 'D', 119},   {FCONTROL, 'Q', 40005}, {FCONTROL, 'N', 109},
         {FCONTROL, 'W', 116},   {FCONTROL, 'A', 117},   {FCONTROL, 'L', 40011},
+        {FCONTROL | FSHIFT, 'P', 40013}, {FCONTROL | FSHIFT, 'A', 40014},
     };
     ASSERT_EQ(count, int(std::size(expected)));
     for (int i = 0; i < count; ++i) {

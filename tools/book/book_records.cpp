@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "store/record_loader.h"
+#include "view/mark_codes.h"
 #include "tools/book/article_markup.h"
+#include "tools/book/article_marks.h"
 #include "tools/book/contents_record.h"
 #include "tools/palmdoc/record_container.h"
 
@@ -36,6 +38,11 @@ BuiltBook BuildBook(const std::vector<SourceBook>& books) {
         const auto number = static_cast<uint16_t>(i + 1);
         book.Records.push_back(MakeBookRecord(static_cast<uint16_t>(kRecordIdBase + number),
                                               ArticleMarkup(books, book.Articles[i]), number, number));
+        std::vector<std::vector<uint8_t>> parts = ArticleMarksParts(books, book.Articles[i]);
+        for (size_t k = 0; k < parts.size(); ++k)
+            book.MarksRecords.push_back(MakeBookRecord(
+                static_cast<uint16_t>(kMarksRecordBase + kMarksPartStride * int(k) + number),
+                std::move(parts[k]), number, number));
     }
     book.Records.push_back(MakeBookRecord(kContentsRecordId, ContentsRecord(books, book.Articles),
                                           kContentsFirstNumber, kContentsSecondNumber));
@@ -44,14 +51,17 @@ BuiltBook BuildBook(const std::vector<SourceBook>& books) {
 
 std::string RecordFileName(uint16_t identifier) { return "records/" + std::to_string(identifier) + ".bin"; }
 
-std::string BookResourceScript(const std::vector<BookRecord>& records) {
+std::string BookResourceScript(const BuiltBook& book) {
     char digest[17];
-    std::snprintf(digest, sizeof digest, "%016" PRIx64, RecordsDigest(records));
+    std::snprintf(digest, sizeof digest, "%016" PRIx64,
+                  RecordsDigest(book.Records) ^ RecordsDigest(book.MarksRecords));
     std::string script =
-        "// The book: articles 1 to 1705 as records 1001 to 2705 and the table of\n"
-        "// contents as record 32767, written by the book builder.\n"
+        "// The book: articles 1 to 1705 as records 1001 to 2705, the table of\n"
+        "// contents as record 32767, and the articles' marks from record 3001 on,\n"
+        "// written by the book builder.\n"
         "// Records digest: " + std::string(digest) + "\n";
-    for (const BookRecord& record : records)
-        script += std::to_string(record.Identifier) + " RCDATA \"" + RecordFileName(record.Identifier) + "\"\n";
+    for (const std::vector<BookRecord>* records : {&book.Records, &book.MarksRecords})
+        for (const BookRecord& record : *records)
+            script += std::to_string(record.Identifier) + " RCDATA \"" + RecordFileName(record.Identifier) + "\"\n";
     return script;
 }

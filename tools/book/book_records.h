@@ -14,7 +14,7 @@ constexpr uint16_t kContentsFirstNumber = 1;
 constexpr uint16_t kContentsSecondNumber = 255;
 
 struct BookRecord {
-    uint16_t Identifier;            // 1000 + article number, or 32767
+    uint16_t Identifier;            // 1000 + article number, 32767, or a marks part's
     std::vector<uint8_t> Data;      // the decompressed bytes
     std::vector<uint8_t> Record;    // container and compressed data, as embedded
 };
@@ -22,6 +22,8 @@ struct BookRecord {
 struct BuiltBook {
     std::vector<ArticleRange> Articles;   // article n is Articles[n - 1]
     std::vector<BookRecord> Records;      // the articles in order, then the contents
+    // The articles' marks (view/mark_codes.h): article by article, part by part.
+    std::vector<BookRecord> MarksRecords;
 };
 
 BuiltBook BuildBook(const std::vector<SourceBook>& books);
@@ -33,4 +35,4 @@ std::string RecordFileName(uint16_t identifier);
 // directory (which is on the resource compiler's include path). A digest of
 // the records heads the script, so that a changed record changes the script
 // and the resources that include it are compiled again.
-std::string BookResourceScript(const std::vector<BookRecord>& records);
+std::string BookResourceScript(const BuiltBook& book);

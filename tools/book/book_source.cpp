@@ -9,6 +9,8 @@
 
 #include "tools/book/book_canon.h"
 #include "tools/book/hebrew_letter_codes.h"
+#include "view/letter_codes.h"
+#include "view/mark_codes.h"
 
 namespace {
 [[noreturn]] void Fail(const std::string& where, const std::string& what) {
@@ -40,16 +42,106 @@ void AppendCharacterData(const pugi::xml_node& node, std::string& utf8) {
     }
 }
 
-std::string WordText(const pugi::xml_node& word) {
+std::string WordUtf8(const pugi::xml_node& word) {
     std::string utf8;
     AppendCharacterData(word, utf8);
-    return HebrewToLetterCodes(utf8);
+    return utf8;
+}
+
+// UTF-8 to code points; the source is checked well formed by the letter codes.
+std::u32string CodePoints(std::string_view utf8) {
+    std::u32string points;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<uint8_t>(utf8[i]);
+        const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+        char32_t point = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 1; k <= extra && i + k < utf8.size(); ++k)
+            point = (point << 6) | (static_cast<uint8_t>(utf8[i + k]) & 0x3F);
+        points += point;
+        i += size_t(extra) + 1;
+    }
+    return points;
+}
+
+// A qere reading as it is shown after its ketiv: its words pointed as the
+// source points them (the morpheme separators left out), joined by a space
+// or a maqaf, a paseq after a word as in the text.
+std::u32string QereText(const pugi::xml_node& reading, const std::string& where) {
+    std::u32string text;
+    bool joined = true;
+    for (pugi::xml_node child : reading.children()) {
+        if (child.type() != pugi::node_element) continue;
+        const std::string name = child.name();
+        if (name == "w") {
+            if (!joined) text += U' ';
+            for (char32_t point : CodePoints(WordUtf8(child)))
+                if (point != U'/') text += point;
+            joined = false;
+        } else if (IsSeg(child, "x-maqqef")) {
+            text += kMaqaf;
+            joined = true;
+        } else if (IsSeg(child, "x-paseq")) {
+            text += U' ';
+            text += kPaseq;
+        } else if (IsSeg(child, "x-sof-pasuq")) {
+            text += kSofPasuq;
+        } else {
+            Fail(where, "unexpected element <" + name + "> in a qere");
+        }
+    }
+    if (text.empty()) Fail(where, "an empty qere");
+    return text;
+}
+
+uint8_t InsertionByte(char32_t point, const std::string& where) {
+    if (point >= 0x05D0 && point <= 0x05EA) return uint8_t(kFirstLetterCode + (point - 0x05D0));
+    if (point > kMarkBase && point <= kMarkBase + kLastMarkValue) return MarkValue(point);
+    if (point == U' ') return kInsertionSpace;
+    if (point == U'[' || point == U']') return uint8_t(point);
+    Fail(where, "a character a qere cannot hold");
+}
+
+// The entries of a verse: one per byte of its text.
+std::string EncodeMarks(const std::vector<std::u32string>& marks,
+                        const std::vector<std::u32string>& insertions, const std::string& where) {
+    std::string entries;
+    for (size_t i = 0; i < marks.size(); ++i) {
+        const std::u32string& on = marks[i];
+        const std::u32string& after = insertions[i];
+        if (on.empty() && after.empty()) {
+            entries += char(kNoMarks);
+            continue;
+        }
+        for (size_t k = 0; k < on.size(); ++k) {
+            if (on[k] <= kMarkBase || on[k] > kMarkBase + kLastMarkValue) Fail(where, "a mark out of range");
+            const bool last = k + 1 == on.size() && after.empty();
+            entries += char(MarkValue(on[k]) | (last ? kLastMarkFlag : 0));
+        }
+        if (after.empty()) continue;
+        entries += char(kInsertionStart);
+        for (char32_t point : after) entries += char(InsertionByte(point, where));
+        entries += char(0);
+    }
+    return entries;
 }
 
 bool IsBlank(const char* text) { return std::strspn(text, " \t\r\n") == std::strlen(text); }
 
 SourceVerse ParseVerse(const pugi::xml_node& verse, int number, const std::string& where) {
-    SourceVerse parsed{number, {}, false};
+    SourceVerse parsed{number, {}, false, {}};
+    std::vector<std::u32string> marks;        // per byte of the text
+    std::vector<std::u32string> insertions;   // per byte of the text
+    auto addByte = [&](char code) {
+        parsed.Text += code;
+        marks.emplace_back();
+        insertions.emplace_back();
+    };
+    // What follows the text so far (its last letter, or the sof pasuq after
+    // it), shown only with marks.
+    auto insertAfterLastLetter = [&](const std::u32string& text) {
+        if (parsed.Text.empty()) Fail(where, "a sign or reading before the first word");
+        insertions.back() += text;
+    };
     bool joined = true;             // the next word follows without a space
     bool markAfterLastWord = false;
     for (pugi::xml_node child : verse.children()) {
@@ -58,27 +150,40 @@ SourceVerse ParseVerse(const pugi::xml_node& verse, int number, const std::strin
         if (child.type() != pugi::node_element) continue;
         const std::string name = child.name();
         if (name == "w") {
-            const std::string word = WordText(child);
+            std::vector<std::u32string> wordMarks;
+            const std::string word = PointedToLetterCodes(WordUtf8(child), &wordMarks);
             if (word.empty()) Fail(where, "a word without letters");
-            if (!joined) parsed.Text += ' ';
-            parsed.Text += word;
+            if (!joined) addByte(' ');
+            for (size_t k = 0; k < word.size(); ++k) {
+                addByte(word[k]);
+                marks.back() = wordMarks[k];
+            }
             joined = false;
             markAfterLastWord = false;
         } else if (IsSeg(child, "x-maqqef")) {
-            parsed.Text += '-';
+            addByte('-');
             joined = true;
         } else if (IsSeg(child, "x-sof-pasuq")) {
-            parsed.Text += ':';
+            addByte(':');
         } else if (IsSeg(child, "x-pe") || IsSeg(child, "x-samekh")) {
             markAfterLastWord = true;
-        } else if (IsSeg(child, "x-paseq") || IsSeg(child, "x-reversednun") || name == "note") {
-            continue;
+        } else if (IsSeg(child, "x-paseq")) {
+            insertAfterLastLetter(std::u32string(U" ") + kPaseq);
+        } else if (IsSeg(child, "x-reversednun")) {
+            insertAfterLastLetter(std::u32string(U" ") + kReversedNun);
+        } else if (name == "note") {
+            if (std::strcmp(child.attribute("type").value(), "variant") != 0) continue;
+            const pugi::xml_node reading = child.find_child_by_attribute("rdg", "type", "x-qere");
+            // A word written and not read has an empty reading: nothing follows it.
+            if (reading && reading.first_child())
+                insertAfterLastLetter(U" [" + QereText(reading, where) + U"]");
         } else {
             Fail(where, "unexpected element <" + name + " type=\"" + child.attribute("type").value() + "\">");
         }
     }
     if (parsed.Text.empty()) Fail(where, "an empty verse");
     parsed.EndsParagraph = markAfterLastWord;
+    parsed.Marks = EncodeMarks(marks, insertions, where);
     return parsed;
 }
 }  // namespace

@@ -9,6 +9,10 @@ struct SourceVerse {
     int Number;
     std::string Text;     // letter codes, words separated by one space
     bool EndsParagraph;   // a pe or samekh follows the verse's last word
+    // One mark entry (view/mark_codes.h) per byte of Text, in reading order:
+    // the points and accents on each letter, and after a ketiv its qere, after
+    // a word a paseq or reversed nun that follows it.
+    std::string Marks;
 };
 
 struct SourceChapter {
@@ -22,7 +26,8 @@ struct SourceBook {
 };
 
 // Parses one OSIS book file's contents. The written text (ketiv) is kept and
-// every note (variants, qere readings, remarks) left out; letters set large,
+// every note (variants, qere readings, remarks) left out of Text; the qere
+// readings go with the marks; letters set large,
 // small or suspended count as ordinary letters. A paragraph mark inside a verse
 // (before its last word) is not a paragraph end of the verse. Throws
 // std::runtime_error when the XML is malformed or does not hold the book's

@@ -53,6 +53,16 @@ void PrintFigures(const BuiltBook& book, double seconds) {
                 largest->Identifier - kRecordIdBase, largest->Data.size(),
                 smallest->Identifier - kRecordIdBase, smallest->Data.size());
     std::printf("contents record: %zu bytes (%zu as a record)\n", contents.Data.size(), contents.Record.size());
+    size_t marks = 0, marksCompressed = 0;
+    const BookRecord* largestMarks = nullptr;
+    for (const BookRecord& record : book.MarksRecords) {
+        marks += record.Data.size();
+        marksCompressed += record.Record.size();
+        if (!largestMarks || record.Data.size() > largestMarks->Data.size()) largestMarks = &record;
+    }
+    std::printf("marks: %zu records, %zu bytes uncompressed, %zu bytes as records; largest %d (%zu bytes)\n",
+                book.MarksRecords.size(), marks, marksCompressed, largestMarks->Identifier,
+                largestMarks->Data.size());
     std::printf("built in %.2f s\n", seconds);
 }
 }  // namespace
@@ -67,9 +77,11 @@ int main(int argc, char** argv) {
         const BuiltBook book = BuildBook(LoadBookSource(argv[1]));
         const std::filesystem::path generated = argv[2];
         std::filesystem::create_directories(generated / "records");
-        for (const BookRecord& record : book.Records)
-            WriteIfChanged(generated / RecordFileName(record.Identifier), record.Record.data(), record.Record.size());
-        const std::string script = BookResourceScript(book.Records);
+        for (const std::vector<BookRecord>* records : {&book.Records, &book.MarksRecords})
+            for (const BookRecord& record : *records)
+                WriteIfChanged(generated / RecordFileName(record.Identifier), record.Record.data(),
+                               record.Record.size());
+        const std::string script = BookResourceScript(book);
         WriteIfChanged(generated / "book.rc", script.data(), script.size());
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         PrintFigures(book, elapsed.count());

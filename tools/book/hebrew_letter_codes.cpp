@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 #include "view/letter_codes.h"
 
@@ -38,24 +39,34 @@ char32_t NextCharacter(std::string_view text, size_t& i) {
 }
 }  // namespace
 
-std::string HebrewToLetterCodes(std::string_view utf8) {
+std::string HebrewToLetterCodes(std::string_view utf8) { return PointedToLetterCodes(utf8, nullptr); }
+
+std::string PointedToLetterCodes(std::string_view utf8, std::vector<std::u32string>* marks) {
     std::string codes;
     codes.reserve(utf8.size() / 2);
+    auto add = [&](char code) {
+        codes += code;
+        if (marks) marks->emplace_back();
+    };
     for (size_t i = 0; i < utf8.size();) {
         const char32_t character = NextCharacter(utf8, i);
         if (character >= kAlef && character <= kTav)
-            codes += static_cast<char>(kFirstLetterCode + (character - kAlef));
+            add(static_cast<char>(kFirstLetterCode + (character - kAlef)));
         else if (character == kMaqaf)
-            codes += '-';
+            add('-');
         else if (character == kSofPasuq)
-            codes += ':';
-        else if (character >= kFirstMark && character <= kLastMark)
-            continue;   // points, accents, paseq, reversed nun
-        else if (character == '/')
+            add(':');
+        else if (character >= kFirstMark && character <= kLastMark) {
+            // points, accents, paseq, reversed nun: on the letter before them
+            if (marks && !marks->empty() && codes.back() >= char(kFirstLetterCode))
+                marks->back() += character;
+            else if (marks)
+                Reject("a mark on no letter:", character);
+        } else if (character == '/')
             continue;   // morpheme separator of the source
         else if (character >= 0x20 && character < 0x7E && !(character >= 'a' && character <= '{'))
             // Plain ASCII other than the range the letter codes occupy.
-            codes += static_cast<char>(character);
+            add(static_cast<char>(character));
         else
             Reject("unexpected character", character);
     }

@@ -4,6 +4,7 @@
 #include "platform/win32/wide_text.h"
 #include "settings/app_settings.h"
 #include "view/win32/letter_font.h"
+#include "view/win32/shaped_text.h"
 
 namespace {
 
@@ -77,6 +78,38 @@ void GdiTextDevice::DrawRunCentred(const char16_t* units, int32_t count, const R
     ExtTextOutW(dc_, x, y, ETO_CLIPPED | ETO_IGNORELANGUAGE, &clip, AsWide(units), UINT(count),
                 nullptr);
     if (alignment != GDI_ERROR) SetTextAlign(dc_, alignment);
+}
+
+// A run the engine cannot shape falls back to the plain drawing, which at
+// least shows every letter.
+int32_t GdiTextDevice::MeasureShapedRun(const char16_t* units, int32_t count, int32_t* advances) {
+    if (count <= 0) return 0;
+    ShapedRun run(dc_, AsWide(units), count);
+    if (!run.Shaped()) return TextDevice::MeasureShapedRun(units, count, advances);
+    if (advances)
+        for (int32_t i = 0; i < count; ++i) advances[i] = run.LogicalWidths()[size_t(i)];
+    return run.Width();
+}
+
+void GdiTextDevice::DrawShapedRun(const char16_t* units, int32_t count, int32_t x, int32_t y) {
+    if (count <= 0) return;
+    ShapedRun run(dc_, AsWide(units), count);
+    if (!run.Shaped()) {
+        TextDevice::DrawShapedRun(units, count, x, y);
+        return;
+    }
+    if (GetBkMode(dc_) == OPAQUE) {
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc_, &metrics);
+        FillSolid(Rect{x, y, x + run.Width(), y + metrics.tmHeight}, GetBkColor(dc_));
+    }
+    const int mode = SetBkMode(dc_, TRANSPARENT);
+    run.Draw(x, y);
+    SetBkMode(dc_, mode);
+}
+
+bool GdiTextDevice::DrawsCharacters(const char16_t* faceName, const char16_t* characters, int32_t count) {
+    return FaceDrawsCharacters(dc_, faceName, characters, count);
 }
 
 Colour GdiTextDevice::TextColour() { return GetTextColor(dc_); }

@@ -95,3 +95,20 @@ bool FaceDrawsLetters(HDC dc, const char16_t* faceName, int32_t letterBase) {
     DeleteObject(font);
     return true;
 }
+
+bool FaceDrawsCharacters(HDC dc, const char16_t* faceName, const char16_t* characters, int32_t count) {
+    HFONT font = CreateOwnFaceLetterFont(dc, faceName, 0, FW_NORMAL, kUnicodeBase);
+    if (!font) return false;
+    bool drawsThem = count > 0;
+    {
+        const SelectedObject selected(dc, font);
+        for (int32_t i = 0; i < count && drawsThem; ++i) {
+            wchar_t character = wchar_t(characters[i]);
+            WORD glyph = 0xFFFF;
+            drawsThem = GetGlyphIndicesW(dc, &character, 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) != GDI_ERROR &&
+                        glyph != 0xFFFF;
+        }
+    }
+    DeleteObject(font);
+    return drawsThem;
+}

@@ -24,6 +24,7 @@ protected:
     int TopLine() { return Observe().ScrollPos; }
     int MaxTopLine() { return Observe().ScrollMax; }
     bool IsChecked(UINT menuCommand) { return Observe(menuCommand).MenuItemChecked; }
+    bool IsGrayed(UINT menuCommand) { return Observe(menuCommand).MenuItemGrayed; }
 
     HWND Window() const { return reader.MainWindow(); }
 

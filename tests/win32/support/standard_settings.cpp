@@ -11,4 +11,7 @@ void StoreStandardSettings() {
     WriteSettingDword(kValueWidth, kStandardWindowRect.right - kStandardWindowRect.left);
     WriteSettingDword(kValueHeight, kStandardWindowRect.bottom - kStandardWindowRect.top);
     WriteSettingDword(kValueShowCmd, SW_SHOWNORMAL);
+    // The letters alone, as the tests that read them expect; a new user sees
+    // points and accents.
+    WriteSettingDword(kValueMarks, 0);
 }

@@ -1,5 +1,6 @@
 // The settings most tests start from: a chosen font (so no first-run font
-// dialog comes up) and a window of known place and size, fully on the screen.
+// dialog comes up), a window of known place and size, fully on the screen,
+// and the letters shown without their marks.
 #pragma once
 #include <windows.h>
 

@@ -72,6 +72,7 @@ bool ProbeWindowState(HWND window, UINT menuCommand, WindowState* state, DWORD t
     state->ScrollPos = record.ScrollPos;
     state->MenuItemExists = record.MenuState != 0xFFFFFFFFu;
     state->MenuItemChecked = state->MenuItemExists && (record.MenuState & MF_CHECKED) != 0;
+    state->MenuItemGrayed = state->MenuItemExists && (record.MenuState & MF_GRAYED) != 0;
     state->NeedsPaint = record.NeedsPaint != FALSE;
     state->InputPending = record.InputPending != FALSE;
     return true;

@@ -11,6 +11,7 @@ struct WindowState {
     int ScrollPos = 0;    // TopLine
     bool MenuItemExists = false;
     bool MenuItemChecked = false;
+    bool MenuItemGrayed = false;
     bool NeedsPaint = false;
     bool InputPending = false;
 };

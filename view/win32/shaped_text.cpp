@@ -1,0 +1,108 @@
+#include "view/win32/shaped_text.h"
+
+#include <algorithm>
+
+#include "platform/win32/system_function.h"
+
+ShapedRun::ShapedRun(HDC dc, const wchar_t* units, int count) : dc_(dc) {
+    if (count <= 0) return;
+    logicalWidths_.assign(size_t(count), 0);
+    SCRIPT_CONTROL control{};
+    SCRIPT_STATE state{};
+    state.uBidiLevel = 1;   // the run is right to left throughout
+    const int maxItems = count + 1;   // the engine wants room for two at least
+    std::vector<SCRIPT_ITEM> found(size_t(maxItems) + 1);
+    int itemCount = 0;
+    if (FAILED(OnFirstUse::ScriptItemize(units, count, maxItems, &control, &state, found.data(),
+                                         &itemCount)))
+        return;
+    for (int i = 0; i < itemCount; ++i) {
+        Item item;
+        item.Analysis = found[size_t(i)].a;
+        const int first = found[size_t(i)].iCharPos;
+        const int end = found[size_t(i) + 1].iCharPos;
+        if (!ShapeItem(units + first, end - first, &item, first)) return;
+        width_ += item.Width;
+        items_.push_back(std::move(item));
+    }
+    shaped_ = true;
+}
+
+ShapedRun::~ShapedRun() {
+    if (cache_) OnFirstUse::ScriptFreeCache(&cache_);
+}
+
+bool ShapedRun::ShapeItem(const wchar_t* units, int count, Item* item, int firstUnit) {
+    std::vector<WORD> clusters(static_cast<size_t>(count));
+    std::vector<SCRIPT_VISATTR> attributes;
+    int glyphCount = 0;
+    HRESULT result = E_OUTOFMEMORY;
+    for (int room = count * 3 / 2 + 16; result == E_OUTOFMEMORY && room < count * 8 + 64; room *= 2) {
+        item->Glyphs.resize(size_t(room));
+        attributes.resize(size_t(room));
+        result = OnFirstUse::ScriptShape(dc_, &cache_, units, count, room, &item->Analysis,
+                                         item->Glyphs.data(), clusters.data(), attributes.data(),
+                                         &glyphCount);
+        if (result == USP_E_SCRIPT_NOT_IN_FONT) {
+            // The font lacks the script's tables: its plain glyphs, unshaped.
+            item->Analysis.eScript = SCRIPT_UNDEFINED;
+            result = E_OUTOFMEMORY;
+        }
+    }
+    if (FAILED(result)) return false;
+    item->Glyphs.resize(size_t(glyphCount));
+    item->Advances.resize(size_t(glyphCount));
+    item->Offsets.resize(size_t(glyphCount));
+    ABC extent{};
+    if (FAILED(OnFirstUse::ScriptPlace(dc_, &cache_, item->Glyphs.data(), glyphCount, attributes.data(),
+                                       &item->Analysis, item->Advances.data(), item->Offsets.data(),
+                                       &extent)))
+        return false;
+    for (int advance : item->Advances) item->Width += advance;
+    GiveClustersTheirWidths(*item, clusters, &logicalWidths_[size_t(firstUnit)]);
+    return true;
+}
+
+// Each cluster's advance on its first unit, none on the others. The cluster
+// map names a glyph of each unit's cluster: the lowest of the cluster's glyph
+// indices in a left-to-right item, the highest in a right-to-left one, whose
+// glyphs stand in display order (the first unit's glyphs at the right).
+void ShapedRun::GiveClustersTheirWidths(const Item& item, const std::vector<WORD>& clusters, int* widths) {
+    std::vector<int> starts(clusters.begin(), clusters.end());
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    const int glyphCount = int(item.Glyphs.size());
+    auto clusterWidth = [&](int named) {
+        const auto at = std::lower_bound(starts.begin(), starts.end(), named);
+        int first, end;
+        if (item.Analysis.fRTL) {
+            first = at == starts.begin() ? 0 : *(at - 1) + 1;
+            end = named + 1;
+        } else {
+            first = named;
+            end = at + 1 == starts.end() ? glyphCount : *(at + 1);
+        }
+        int width = 0;
+        for (int g = std::max(first, 0); g < std::min(end, glyphCount); ++g) width += item.Advances[size_t(g)];
+        return width;
+    };
+    for (size_t i = 0; i < clusters.size(); ++i)
+        widths[i] = i == 0 || clusters[i] != clusters[i - 1] ? clusterWidth(clusters[i]) : 0;
+}
+
+void ShapedRun::Draw(int x, int y) {
+    if (!shaped_ || items_.empty()) return;
+    std::vector<BYTE> levels;
+    for (const Item& item : items_) levels.push_back(BYTE(item.Analysis.s.uBidiLevel));
+    std::vector<int> visualToLogical(items_.size());
+    if (FAILED(OnFirstUse::ScriptLayout(int(items_.size()), levels.data(), visualToLogical.data(), nullptr)))
+        return;
+    const UINT alignment = SetTextAlign(dc_, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    for (int logical : visualToLogical) {
+        Item& item = items_[size_t(logical)];
+        OnFirstUse::ScriptTextOut(dc_, &cache_, x, y, 0, nullptr, &item.Analysis, item.Glyphs.data(),
+                                  int(item.Glyphs.size()), item.Advances.data(), item.Offsets.data());
+        x += item.Width;
+    }
+    if (alignment != GDI_ERROR) SetTextAlign(dc_, alignment);
+}
