@@ -1,8 +1,11 @@
 #include "output/article_text.h"
 
+#include <vector>
+
 #include "platform/allocation.h"
 #include "platform/ports.h"
 #include "settings/app_settings.h"
+#include "view/article_marks.h"
 #include "view/article_view.h"
 #include "view/letter_codes.h"
 
@@ -127,4 +130,32 @@ int32_t ArticleToText(const uint8_t* text, uint32_t size, char16_t* buffer, uint
     if (!out.Fits(1)) return ShowOverflow();
     out.Put(0);
     return kTextBuilt;
+}
+
+std::u16string MarkedArticleText(const uint8_t* text, uint32_t size, const ArticleMarks& marks, uint32_t level) {
+    std::u16string out;
+    std::u16string units;
+    std::vector<int32_t> unitBytes;
+    uint32_t at = 0;
+    Block block;
+    while (ReadBlock(text, size, at, &block)) {
+        if (IsRuleFormat(block.Format)) {
+            out.append(RuleDashCount(block.Layout), u'-');
+        } else {
+            const auto start = int32_t(block.String - text);
+            if (block.StringLength > 0 && HasMarksAt(&marks, start)) {
+                ComposeMarkedRun(text, marks, start, start + int32_t(block.StringLength), level, &units, &unitBytes);
+                out += units;
+            } else if (block.StringLength > 0) {
+                const char16_t* converted =
+                    LettersToDisplay(block.String, int32_t(block.StringLength), &SharedConversion);
+                if (!converted) return std::u16string();
+                out.append(converted, block.StringLength);
+            }
+            out.append(block.Layout & kLayoutMarginMask, u' ');
+        }
+        out += (block.Format & kFormatParagraphEnd) ? u"\r\n\r\n" : u"\r\n";
+        at = block.Next;
+    }
+    return out;
 }

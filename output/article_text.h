@@ -1,6 +1,9 @@
 // An article as plain UTF-16 text, one line per block, for the clipboard.
 #pragma once
 #include <cstdint>
+#include <string>
+
+struct ArticleMarks;
 
 // Shown (owned by the main window, no caption of its own, OK only) when the
 // text would not fit its buffer; the sizing below makes that impossible.
@@ -36,3 +39,8 @@ int32_t ArticleToText(const uint8_t* text, uint32_t size, char16_t* buffer, uint
 // Writes the dashes of the rule block at block (its format byte) at output and
 // returns the position after them.
 char16_t* AppendRule(const uint8_t* block, char16_t* output);
+
+// The text as ArticleToText writes it, with the blocks that carry marks in
+// reading order with the marks of level (view/mark_codes.h); empty when a
+// block could not be converted.
+std::u16string MarkedArticleText(const uint8_t* text, uint32_t size, const ArticleMarks& marks, uint32_t level);

@@ -10,6 +10,7 @@
 #include "platform/ports.h"
 #include "settings/app_settings.h"
 #include "view/article_view.h"
+#include "view/mark_codes.h"
 
 namespace {
 constexpr char16_t kLineEnd[] = u"\r\n";
@@ -64,12 +65,19 @@ bool ReadOldData(uint8_t** old, size_t* length, uint32_t format) {
 void CopyArticle(ArticleView* view, int32_t append) {
     if (!view || !view->Text) return;
     const uint32_t size = view->TextSize ? view->TextSize : kArticleOffsetLimit;
-    uint32_t bytes = 0;
-    char16_t* text = AllocArticleText(view->Text, size, &bytes);
     // With Unicode Hebrew letters the Reverse step turns each block from
     // display order into reading order, unless Reverse is on already.
     const uint32_t savedFlags = AppSettings.Flags;
     if (UnicodeLettersFont()) AppSettings.Flags ^= kFlagsReverse;
+    // With marks shown the text carries them: what is shown is copied.
+    if (const ArticleMarks* marks = ShownMarks(view)) {
+        const std::u16string marked = MarkedArticleText(view->Text, size, *marks, view->MarksLevel & kMarksShownMask);
+        AppSettings.Flags = savedFlags;
+        if (!marked.empty()) PutUnicodeText(marked.c_str(), append);
+        return;
+    }
+    uint32_t bytes = 0;
+    char16_t* text = AllocArticleText(view->Text, size, &bytes);
     const int32_t status = ArticleToText(view->Text, size, text, bytes);
     AppSettings.Flags = savedFlags;
     if (status == kTextBuilt) PutUnicodeText(text, append);

@@ -1,6 +1,8 @@
 #include "verses/verse_quote.h"
 
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "output/clipboard_copy.h"
 #include "output/rtf_body.h"
@@ -10,9 +12,12 @@
 #include "platform/ports.h"
 #include "settings/app_settings.h"
 #include "store/record_loader.h"
+#include "store/shown_marks.h"
 #include "verses/article_verses.h"
 #include "verses/verse_reference.h"
+#include "view/article_marks.h"
 #include "view/letter_codes.h"
+#include "view/mark_codes.h"
 
 namespace {
 constexpr char16_t kLineEnd[] = u"\r\n";
@@ -31,10 +36,23 @@ std::u16string UnicodeText(const std::string& letters) {
     return units ? std::u16string(units, letters.size()) : std::u16string();
 }
 
+// A verse's words with the marks shown (level, not letters): its block
+// composed in reading order, its number left out.
+std::u16string MarkedVerseWords(const uint8_t* article, const ArticleMarks& marks, const VerseBlock& block,
+                                uint32_t level) {
+    std::u16string units;
+    std::vector<int32_t> unitBytes;
+    ComposeMarkedRun(article, marks, block.Start, block.Start + block.Length, level, &units, &unitBytes);
+    const size_t space = units.find(u' ');
+    return space == std::u16string::npos ? std::u16string() : units.substr(space + 1);
+}
+
 // The span's verses with their numbers, in order, from every article that
-// holds some of them; false when one cannot be read.
-bool CollectVerses(const VerseIndex& index, const VerseSpan& span, std::vector<std::string>* numbered,
-                   std::vector<std::string>* words) {
+// holds some of them, with the marks the screen shows; false when one cannot
+// be read.
+bool CollectVerses(const VerseIndex& index, const VerseSpan& span, std::vector<std::u16string>* numbered,
+                   std::vector<std::u16string>* words) {
+    const uint32_t level = ShownMarksLevel(AppSettings.View) & kMarksShownMask;
     for (size_t a = 0; a < index.Articles.size(); ++a) {
         const IndexedArticle& held = index.Articles[a];
         if (held.Book != span.Book || held.Chapter != span.Chapter || held.LastVerse < span.FirstVerse ||
@@ -43,10 +61,14 @@ bool CollectVerses(const VerseIndex& index, const VerseSpan& span, std::vector<s
         uint32_t length = 0;
         uint8_t* article = LoadRecord(int(a + 1), nullptr, &length);
         if (!article) return false;
-        for (const VerseBlock& block : ArticleVerseBlocks(article, length + kRecordTerminators)) {
+        const uint32_t size = length + kRecordTerminators;
+        const std::unique_ptr<ArticleMarks> marks(
+            level != kShowLetters ? LoadArticleMarks(uint16_t(a + 1), article, size) : nullptr);
+        for (const VerseBlock& block : ArticleVerseBlocks(article, size)) {
             if (block.Verse < span.FirstVerse || block.Verse > span.LastVerse) continue;
-            numbered->push_back(HebrewNumeralText(block.Verse));
-            words->push_back(VerseWords(article, block));
+            numbered->push_back(UnicodeText(HebrewNumeralText(block.Verse)));
+            words->push_back(marks ? MarkedVerseWords(article, *marks, block, level)
+                                   : UnicodeText(VerseWords(article, block)));
         }
         PlainFree(article);
     }
@@ -81,12 +103,12 @@ ClipboardBlock FilledBlock(ClipboardPort* clipboard, const void* bytes, size_t s
 }  // namespace
 
 std::u16string QuoteVerses(const VerseIndex& index, const VerseSpan& span) {
-    std::vector<std::string> numbers, words;
+    std::vector<std::u16string> numbers, words;
     if (!CollectVerses(index, span, &numbers, &words)) return std::u16string();
     const std::u16string reference = u"(" + UnicodeText(FormatReference(index, span)) + u")";
-    if (words.size() == 1) return UnicodeText(words[0]) + u" " + reference;
+    if (words.size() == 1) return words[0] + u" " + reference;
     std::u16string quote;
-    for (size_t i = 0; i < words.size(); ++i) quote += UnicodeText(numbers[i] + " " + words[i]) + kLineEnd;
+    for (size_t i = 0; i < words.size(); ++i) quote += numbers[i] + u" " + words[i] + kLineEnd;
     return quote + reference;
 }
 

@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "resources/resource_ids.h"
+#include "tests/win32/support/clipboard_contents.h"
+#include "tests/win32/support/program_dialogs.h"
 #include "settings/settings_values.h"
 #include "tests/win32/support/article_view_rect.h"
 #include "tests/win32/support/ink_rows.h"
@@ -18,6 +21,19 @@
 #include "tests/win32/support/window_input.h"
 
 namespace {
+
+// Genesis 1:1 as the source writes it, escaped so that no editor or
+// normaliser can reorder its marks: the dagesh comes before the sheva.
+constexpr char16_t kGenesis11Accented[] =
+    u"\u05D1\u05BC\u05B0\u05E8\u05B5\u05D0\u05E9\u05C1\u05B4\u0596\u05D9\u05EA \u05D1\u05BC\u05B8\u05E8\u05B8\u05A3\u05D0 "
+    u"\u05D0\u05B1\u05DC\u05B9\u05D4\u05B4\u0591\u05D9\u05DD \u05D0\u05B5\u05A5\u05EA "
+    u"\u05D4\u05B7\u05E9\u05C1\u05BC\u05B8\u05DE\u05B7\u0596\u05D9\u05B4\u05DD \u05D5\u05B0\u05D0\u05B5\u05A5\u05EA "
+    u"\u05D4\u05B8\u05D0\u05B8\u05BD\u05E8\u05B6\u05E5\u05C3";
+constexpr char16_t kGenesis11Pointed[] =
+    u"\u05D1\u05BC\u05B0\u05E8\u05B5\u05D0\u05E9\u05C1\u05B4\u05D9\u05EA \u05D1\u05BC\u05B8\u05E8\u05B8\u05D0 "
+    u"\u05D0\u05B1\u05DC\u05B9\u05D4\u05B4\u05D9\u05DD \u05D0\u05B5\u05EA "
+    u"\u05D4\u05B7\u05E9\u05C1\u05BC\u05B8\u05DE\u05B7\u05D9\u05B4\u05DD \u05D5\u05B0\u05D0\u05B5\u05EA "
+    u"\u05D4\u05B8\u05D0\u05B8\u05E8\u05B6\u05E5\u05C3";
 
 class VowelPoints : public ReaderTest {
 protected:
@@ -98,6 +114,52 @@ TEST_F(VowelPoints, AFaceWithoutAccentsGreysAccentsAndDrawsThePointsAlone) {
     Press('P');
     const InkRow plain = FirstVerse(Shown());
     EXPECT_GT(FirstVerse(asked).InkPixels, plain.InkPixels * 21 / 20) << "the points were not drawn";
+    CloseReader();
+}
+
+// What is shown is what is copied: Copy Verse of Genesis 1:1 with points and
+// accents, then with points only, gives the source's characters in its
+// order (dagesh before sheva in the first word); a ketiv is followed by its
+// qere; Copy gives the article with its marks.
+TEST_F(VowelPoints, CopyVerseAndCopyCarryTheMarksShown) {
+    ASSERT_TRUE(EmptyTheClipboard());
+    LaunchIn(L"Frank Ruehl CLM", 2);
+    ASSERT_TRUE(TypeKeys(Window(), {VK_CONTROL, VK_SHIFT, 'C'}));
+    ASSERT_TRUE(WaitUntilInputHandled(Window()));
+    EXPECT_EQ(ClipboardUnicodeText().value_or(u""),
+              std::u16string(kGenesis11Accented) + u" (בראשית א, א)");
+
+    Press('A');
+    ASSERT_TRUE(TypeKeys(Window(), {VK_CONTROL, VK_SHIFT, 'C'}));
+    ASSERT_TRUE(WaitUntilInputHandled(Window()));
+    EXPECT_EQ(ClipboardUnicodeText().value_or(u""),
+              std::u16string(kGenesis11Pointed) + u" (בראשית א, א)");
+
+    // Copy with a Unicode face places the article as Rich Text.
+    ASSERT_TRUE(TypeKeys(Window(), {VK_CONTROL, 'C'}));
+    ASSERT_TRUE(WaitUntilInputHandled(Window()));
+    const std::string rich = ClipboardRichText().value_or("");
+    EXPECT_NE(rich.find("\\u1489\\u1512\\u1488\\u1513\\u1497\\u1514"), std::string::npos)
+        << "the title as the letters";
+    EXPECT_NE(rich.find("\\u1489\\u1468\\u1456\\u1512\\u1461\\u1488\\u1513\\u1473\\u1460\\u1497\\u1514"),
+              std::string::npos)
+        << "the first word with its points, dagesh before sheva";
+
+    // Go to Verse "בראשית ח, יז", typed on the Latin keys, and Copy Verse.
+    Press('A');
+    ASSERT_TRUE(TypeKeys(Window(), {VK_CONTROL, 'G'}));
+    HWND dialog = WaitForProgramDialog(reader.ProcessId(), L"Go to Verse");
+    ASSERT_NE(dialog, nullptr);
+    for (WORD key : {WORD('C'), WORD('R'), WORD('T'), WORD('A'), WORD('H'), WORD(VK_OEM_COMMA), WORD(VK_SPACE),
+                     WORD('J'), WORD(VK_OEM_7), WORD(VK_SPACE), WORD('H'), WORD('Z'), WORD(VK_RETURN)})
+        ASSERT_TRUE(TypeKeys(dialog, {key}));
+    ASSERT_TRUE(WaitForDialogToClose(dialog)) << "Go to Verse stayed open";
+    ASSERT_TRUE(WaitUntilHandled(Window()));
+    ASSERT_TRUE(TypeKeys(Window(), {VK_CONTROL, VK_SHIFT, 'C'}));
+    ASSERT_TRUE(WaitUntilInputHandled(Window()));
+    const std::u16string verse = ClipboardUnicodeText().value_or(u"");
+    EXPECT_NE(verse.find(u" \u05D4\u05D5\u05E6\u05D0 [\u05D4\u05B7\u05D9\u05B0\u05E6\u05B5\u05A3\u05D0] "), std::u16string::npos) << "the ketiv and its qere";
+    EXPECT_NE(verse.find(u"(בראשית ח, יז)"), std::u16string::npos);
     CloseReader();
 }
 
