@@ -319,6 +319,27 @@ TEST_F(Printing, APrinterWithALongNamePrintsAndIsOfferedAgainAfterARestart) {
     CloseReader();
 }
 
+// Genesis 1 printed with points and accents: the page carries the marks the
+// screen shows, measured and shaped on the printer.
+TEST_F(Printing, AnArticleWithMarksPrintsItsMarks) {
+    WriteSettingString(kValueFontName, L"Frank Ruehl CLM");
+    WriteSettingDword(kValueMarks, 2);
+    WriteSettingDword(kValueLesson, 1);
+    LaunchReader();
+    const std::string pdf = PrintWithOk();
+    ASSERT_FALSE(pdf.empty());
+    const std::u16string text = PageText(pdf, 1);
+    auto holds = [&](char16_t first, char16_t last) {
+        int found = 0;
+        for (char16_t c : text) found += c >= first && c <= last;
+        return found;
+    };
+    EXPECT_GT(holds(0x05B0, 0x05BC), 100) << "no points on the page: " << ToUtf8(text.substr(0, 200));
+    EXPECT_GT(holds(0x0591, 0x05AF), 30) << "no accents on the page";
+    EXPECT_TRUE(Contains(text, u"בס\"ד")) << "the header as always";
+    CloseReader();
+}
+
 // Last: the reader runs without any print queue it can reach.
 TEST_F(Printing, WithoutAPrinterTheReaderSaysSoAndKeepsRunning) {
     RemoveWinePrinters();
@@ -356,3 +377,4 @@ TEST_F(Printing, WithoutAPrinterTheReaderSaysSoAndKeepsRunning) {
 }
 
 }  // namespace
+
