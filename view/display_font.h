@@ -7,18 +7,27 @@
 
 class TextDevice;
 
-// The faces the fallback is taken from, best first. Each is common on one of
-// the systems the reader runs on and has the Hebrew letters: David, the
-// Hebrew book face, where Windows has its Hebrew fonts; Segoe UI, which every
-// Windows from 7 on has and draws clearly at screen sizes; Arial, Tahoma and
-// Times New Roman, which older or trimmed Windows keep; then the faces Linux
+// The faces the fallback is taken from, best first. First the faces that
+// draw the vowel points and the accents too, so that a new user (who sees
+// them) reads the text as the Masoretes wrote it: SBL Hebrew and Taamey
+// Frank CLM, made for the Bible; Frank Ruehl CLM, which Linux systems carry
+// with the Culmus faces; Noto Serif Hebrew; Ezra SIL; Times New Roman, which
+// every Windows has. Then faces with the letters (and at most the points):
+// David, the Hebrew book face, where Windows has its Hebrew fonts; Segoe UI,
+// which every Windows from 7 on has and draws clearly at screen sizes; Arial
+// and Tahoma, which older or trimmed Windows keep; then the faces Linux
 // systems (and Wine on them) carry.
 inline constexpr const char16_t* kFallbackFaces[] = {
+    u"SBL Hebrew",
+    u"Taamey Frank CLM",
+    u"Frank Ruehl CLM",
+    u"Noto Serif Hebrew",
+    u"Ezra SIL",
+    u"Times New Roman",
     u"David",
     u"Segoe UI",
     u"Arial",
     u"Tahoma",
-    u"Times New Roman",
     u"Noto Sans Hebrew",
     u"DejaVu Sans",
     u"FreeSans",
