@@ -43,14 +43,23 @@ RememberedLimit Remembered;
 }  // namespace
 
 uint32_t MarksTheFontDraws(TextDevice& device, const FontSpec& font) {
-    if (font.FontAsciiBase != kUnicodeBase && font.FontAsciiBase != 0) return kShowLetters;
+    const int32_t base = font.FontAsciiBase == 0 ? kUnicodeBase : font.FontAsciiBase;
+    if (base == kWindows1255Base) {
+        std::u16string points;
+        for (char16_t c : PointCharacters())
+            if (c != 0x05C3) points += Windows1255Unit(c);
+        return device.DrawsCharacters(font.FontName, base, points.data(), int32_t(points.size()))
+                   ? kShowPoints | kOmitExtraordinaryDots | kWindows1255Positions
+                   : kShowLetters;
+    }
+    if (base != kUnicodeBase) return kShowLetters;
     const std::u16string points = PointCharacters();
-    if (!device.DrawsCharacters(font.FontName, points.data(), int32_t(points.size()))) return kShowLetters;
+    if (!device.DrawsCharacters(font.FontName, base, points.data(), int32_t(points.size()))) return kShowLetters;
     const std::u16string accents = AccentCharacters();
-    uint32_t limit = device.DrawsCharacters(font.FontName, accents.data(), int32_t(accents.size()))
+    uint32_t limit = device.DrawsCharacters(font.FontName, base, accents.data(), int32_t(accents.size()))
                          ? kShowPointsAndAccents
                          : kShowPoints;
-    if (!device.DrawsCharacters(font.FontName, kExtraordinaryDots, 2)) limit |= kOmitExtraordinaryDots;
+    if (!device.DrawsCharacters(font.FontName, base, kExtraordinaryDots, 2)) limit |= kOmitExtraordinaryDots;
     return limit;
 }
 
@@ -68,9 +77,9 @@ uint32_t MarksTheViewFontDraws(const ArticleView* view) {
 uint32_t ShownMarksLevel(const ArticleView* view) {
     if (AppSettings.Marks == kShowLetters) return kShowLetters;
     const uint32_t limit = MarksTheViewFontDraws(view);
-    const uint32_t drawn = limit & ~kOmitExtraordinaryDots;
+    const uint32_t drawn = limit & kMarksShownMask;
     const uint32_t level = AppSettings.Marks < drawn ? AppSettings.Marks : drawn;
-    return level == kShowLetters ? kShowLetters : level | (limit & kOmitExtraordinaryDots);
+    return level == kShowLetters ? kShowLetters : level | (limit & ~kMarksShownMask);
 }
 
 void ToggleVowelPoints() {

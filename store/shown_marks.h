@@ -13,7 +13,9 @@ class TextDevice;
 // The Latin base shows letters only; a Unicode face shows points when it has
 // every vowel point, dagesh, shin and sin dot, maqaf and sof pasuq as glyphs
 // of its own, and accents too when it also has every accent, meteg, paseq and
-// the reversed nun. The Windows-1255 base shows letters only.
+// the reversed nun. A face of the Windows-1255 base shows points (with
+// kWindows1255Positions) when it has them all at their places there, and
+// never accents, which that code page has no places for.
 uint32_t MarksTheFontDraws(TextDevice& device, const FontSpec& font);
 // MarksTheFontDraws for the view's font, remembered per face and base, so the
 // glyph check runs once for each.

@@ -79,6 +79,21 @@ void AppendInsertion(const uint8_t* inserted, uint32_t level, int32_t byte, std:
     }
 }
 
+// The units at the positions a face of the Windows-1255 base has them; what
+// such a face has no place for is left out.
+void MoveToWindows1255Positions(std::u16string* units, std::vector<int32_t>* unitByte) {
+    size_t kept = 0;
+    for (size_t i = 0; i < units->size(); ++i) {
+        const char16_t unit = Windows1255Unit((*units)[i]);
+        if (unit == 0) continue;
+        (*units)[kept] = unit;
+        (*unitByte)[kept] = (*unitByte)[i];
+        ++kept;
+    }
+    units->resize(kept);
+    unitByte->resize(kept);
+}
+
 }  // namespace
 
 bool IndexArticleMarks(ArticleMarks* marks, const uint8_t* text, uint32_t size,
@@ -143,4 +158,5 @@ void ComposeMarkedRun(const uint8_t* text, const ArticleMarks& marks, int32_t fi
             if (code & kLastMarkFlag) break;
         }
     }
+    if (level & kWindows1255Positions) MoveToWindows1255Positions(units, unitByte);
 }

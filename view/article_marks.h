@@ -33,6 +33,7 @@ bool HasMarksAt(const ArticleMarks* marks, int32_t offset);
 // (the stored display order reversed byte by byte, each letter followed by
 // its marks in the source's order and by what is inserted after it), with
 // points only (level kShowPoints) or points and accents (kShowPointsAndAccents),
-// in Unicode. unitByte[i] is the article offset unit i belongs to.
+// in Unicode, or with kWindows1255Positions at the positions a face of that
+// base has them. unitByte[i] is the article offset unit i belongs to.
 void ComposeMarkedRun(const uint8_t* text, const ArticleMarks& marks, int32_t first, int32_t end,
                       uint32_t level, std::u16string* units, std::vector<int32_t>* unitByte);

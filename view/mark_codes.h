@@ -54,6 +54,10 @@ constexpr uint32_t kShowPointsAndAccents = 2;
 // and lower dots (U+05C4, U+05C5, 56 marks in the book), which are then left
 // out rather than drawn as boxes.
 constexpr uint32_t kOmitExtraordinaryDots = 0x100;
+// A level as drawn in a face of the Windows-1255 base carries this: its
+// letters stand at 0xE0-0xFA and its points at 0xC0-0xD2, where such a face
+// has them, and a letter's points follow it there as in Unicode.
+constexpr uint32_t kWindows1255Positions = 0x200;
 constexpr uint32_t kMarksShownMask = 0xFF;
 
 constexpr bool IsMarkValue(uint8_t value) { return value >= 1 && value <= kLastMarkValue; }
@@ -65,6 +69,24 @@ constexpr bool IsCantillation(char32_t character) {
     return (character >= kFirstAccent && character <= kLastAccent) || character == kMeteg ||
            character == kPaseq || character == kReversedNun;
 }
+// Where a face of the Windows-1255 base has a letter or point (Unicode
+// U+05B0-U+05C2 lie in the same order at 0xC0-0xD2, the letters at
+// 0xE0-0xFA), or 0 when it has none there. Qamats qatan is drawn as the
+// qamats it looks like, holam for vav as holam; sof pasuq (0xD3, which few
+// such faces have) is the colon the letters show.
+constexpr char16_t Windows1255Unit(char16_t unit) {
+    if (unit >= 0x05D0 && unit <= 0x05EA) return char16_t(0xE0 + (unit - 0x05D0));
+    if (unit == 0x05BA) return 0xC9;
+    if (unit == 0x05C7) return 0xC8;
+    if (unit == 0x05C3) return u':';
+    if (unit >= 0x05B0 && unit <= 0x05C2) return char16_t(0xC0 + (unit - 0x05B0));
+    if (unit >= 0x0590 && unit <= 0x05FF) return 0;
+    return unit;
+}
+// A point at its Windows-1255 position, drawn on the letter before it
+// (maqaf, at 0xCE, stands between words).
+constexpr bool IsWindows1255Point(char16_t unit) { return unit >= 0xC0 && unit <= 0xD2 && unit != 0xCE; }
+
 // The signs that stand between words rather than on a letter.
 constexpr bool IsWordSign(char32_t character) {
     return character == kMaqaf || character == kPaseq || character == kSofPasuq ||

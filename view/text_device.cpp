@@ -8,7 +8,7 @@ namespace {
 
 // A point or accent that sits on the letter before it.
 bool IsCombining(char16_t unit) {
-    return unit > kMarkBase && unit <= kMarkBase + kLastMarkValue && !IsWordSign(unit);
+    return (unit > kMarkBase && unit <= kMarkBase + kLastMarkValue && !IsWordSign(unit)) || IsWindows1255Point(unit);
 }
 
 }  // namespace

@@ -94,10 +94,12 @@ public:
     // current text colour, on the current background colour when the
     // background is opaque.
     virtual void DrawShapedRun(const char16_t* units, int32_t count, int32_t x, int32_t y);
-    // Whether the face itself draws each of the count characters with a glyph
-    // of its own (no box, no stand-in): the marks a font may show. Devices
-    // that cannot look at glyphs take every face as drawing them.
-    virtual bool DrawsCharacters(const char16_t* faceName, const char16_t* characters, int32_t count) {
+    // Whether the face, made for the letters of letterBase, itself draws each
+    // of the count characters with a glyph of its own (no box, no stand-in):
+    // the marks a font may show. Devices that cannot look at glyphs take
+    // every face as drawing them.
+    virtual bool DrawsCharacters(const char16_t* faceName, int32_t letterBase, const char16_t* characters,
+                                 int32_t count) {
         return true;
     }
 

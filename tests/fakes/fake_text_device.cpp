@@ -104,6 +104,15 @@ bool FakeTextDevice::DrawsLetters(const char16_t* faceName, int32_t letterBase) 
     return true;
 }
 
+bool FakeTextDevice::DrawsCharacters(const char16_t* faceName, int32_t, const char16_t* characters, int32_t count) {
+    if (InstalledFaces.empty()) return true;
+    const auto face = InstalledFaces.find(faceName);
+    if (face == InstalledFaces.end()) return false;
+    for (int32_t i = 0; i < count; ++i)
+        if (face->second.find(characters[i]) == std::u16string::npos) return false;
+    return true;
+}
+
 void FakeTextDevice::DrawLatinLine(const char16_t* units, int32_t count, const Rect& box,
                                    bool alignRight) {
     LatinLines.push_back(DrawnLatinLine{std::u16string(units, size_t(count)), box, alignRight,

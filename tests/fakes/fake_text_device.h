@@ -90,6 +90,8 @@ public:
     // empty every face draws every letter.
     std::map<std::u16string, std::u16string> InstalledFaces;
     bool DrawsLetters(const char16_t* faceName, int32_t letterBase) override;
+    bool DrawsCharacters(const char16_t* faceName, int32_t letterBase, const char16_t* characters,
+                         int32_t count) override;
 
     // Printing: a printer of LogPixelsX by LogPixelsY dots per inch whose
     // printable area is HorzRes by VertRes.

@@ -111,3 +111,43 @@ TEST_F(PointedView, AHitIsHighlightedOverItsLettersWithTheirMarks) {
     EXPECT_EQ(hit.Box.Left, band.Box.Left);
     EXPECT_EQ(band.Box.Right - band.Box.Left, 3 * 8) << "three letters of the fake's width, marks of none";
 }
+
+// What a face can show decides the marks: the Latin base none; a Unicode face
+// with the points but not every accent, points; a face of the Windows-1255
+// base with the points at their places there, points drawn at those places,
+// each before its letter as such a face overstrikes them, never accents.
+TEST_F(PointedView, TheFaceAndItsBaseLimitTheMarks) {
+    std::u16string unicodePoints, windows1255;
+    for (char16_t c = 0x05B0; c <= 0x05C3; ++c) unicodePoints += c;
+    for (char16_t c = 0xC0; c <= 0xFA; ++c) windows1255 += c;
+    device_.InstalledFaces = {{u"Pointed", unicodePoints}, {u"Legacy", windows1255}, {u"Bare", u""}};
+    const auto font = [](const char16_t* face, int32_t base) {
+        FontSpec spec = TestFontSpec(face, 12);
+        spec.FontAsciiBase = base;
+        return spec;
+    };
+    EXPECT_EQ(MarksTheFontDraws(device_, font(u"Pointed", kLatinBase)), kShowLetters);
+    EXPECT_EQ(MarksTheFontDraws(device_, font(u"Pointed", kUnicodeBase)) & kMarksShownMask, kShowPoints);
+    EXPECT_EQ(MarksTheFontDraws(device_, font(u"Bare", kWindows1255Base)), kShowLetters);
+    const uint32_t legacy = MarksTheFontDraws(device_, font(u"Legacy", kWindows1255Base));
+    EXPECT_EQ(legacy & kMarksShownMask, kShowPoints);
+    EXPECT_TRUE(legacy & kWindows1255Positions);
+
+    AppSettings.Font.FontAsciiBase = kWindows1255Base;   // the verse numbers' letters too
+    Show(legacy);
+    bool points = false;
+    for (size_t i = 2; i < device_.Runs.size(); ++i) {
+        const std::u16string& text = device_.Runs[i].Text;
+        EXPECT_FALSE(HoldsAny(text, 0x0590, 0x05FF)) << "a Unicode letter or mark at the Windows-1255 base";
+        points = points || HoldsAny(text, 0xC0, 0xD2);
+    }
+    EXPECT_TRUE(points);
+    // Genesis 1:1's first word in display order, each letter after its points
+    // in the source's order (the accent left out): tav, yod, shin dot and
+    // hiriq on shin, alef, tsere on resh, dagesh and sheva on bet.
+    bool found = false;
+    for (const DrawnRun& run : device_.Runs)
+        found = found || run.Text.find(u"\u00FA\u00E9\u00D1\u00C4\u00F9\u00E0\u00C5\u00F8\u00CC\u00C0\u00E1") !=
+                             std::u16string::npos;
+    EXPECT_TRUE(found) << "Genesis 1:1 not drawn at the Windows-1255 places";
+}

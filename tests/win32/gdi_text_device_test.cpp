@@ -9,6 +9,7 @@
 
 #include "platform/win32/wide_text.h"
 #include "tests/win32/support/dib_canvas.h"
+#include "view/letter_codes.h"
 #include "view/win32/gdi_text_device.h"
 
 namespace {
@@ -380,8 +381,8 @@ TEST_F(GdiTextDeviceTest, ShapesPointedTextRightToLeftWithItsMarksOnTheLetters) 
 
     const std::u16string points = u"\u05B0\u05B4\u05BC\u05C1";
     const std::u16string accents = u"\u0591\u0596";
-    EXPECT_TRUE(device_.DrawsCharacters(u"DejaVu Sans", points.data(), int32_t(points.size())));
-    EXPECT_FALSE(device_.DrawsCharacters(u"DejaVu Sans", accents.data(), int32_t(accents.size())));
-    EXPECT_TRUE(device_.DrawsCharacters(u"Frank Ruehl CLM", accents.data(), int32_t(accents.size())));
-    EXPECT_FALSE(device_.DrawsCharacters(u"No Such Face", points.data(), int32_t(points.size())));
+    EXPECT_TRUE(device_.DrawsCharacters(u"DejaVu Sans", kUnicodeBase, points.data(), int32_t(points.size())));
+    EXPECT_FALSE(device_.DrawsCharacters(u"DejaVu Sans", kUnicodeBase, accents.data(), int32_t(accents.size())));
+    EXPECT_TRUE(device_.DrawsCharacters(u"Frank Ruehl CLM", kUnicodeBase, accents.data(), int32_t(accents.size())));
+    EXPECT_FALSE(device_.DrawsCharacters(u"No Such Face", kUnicodeBase, points.data(), int32_t(points.size())));
 }

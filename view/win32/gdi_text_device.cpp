@@ -12,6 +12,15 @@ HFONT AsHfont(FontHandle font) { return reinterpret_cast<HFONT>(font); }
 FontHandle AsHandle(HGDIOBJ font) { return reinterpret_cast<FontHandle>(font); }
 RECT AsRect(const Rect& box) { return RECT{box.Left, box.Top, box.Right, box.Bottom}; }
 
+// A run of a face of the Windows-1255 base: its letters and points are Latin
+// characters to the shaping engine, which would give each point an advance
+// of its own; such faces draw a point over the letter it is drawn before.
+bool InWindows1255Positions(const char16_t* units, int32_t count) {
+    for (int32_t i = 0; i < count; ++i)
+        if (units[i] >= 0xC0 && units[i] <= 0xFA) return true;
+    return false;
+}
+
 }  // namespace
 
 FontHandle GdiTextDevice::MakeFont(const char16_t* faceName, int32_t height, int32_t weight) {
@@ -84,6 +93,7 @@ void GdiTextDevice::DrawRunCentred(const char16_t* units, int32_t count, const R
 // least shows every letter.
 int32_t GdiTextDevice::MeasureShapedRun(const char16_t* units, int32_t count, int32_t* advances) {
     if (count <= 0) return 0;
+    if (InWindows1255Positions(units, count)) return TextDevice::MeasureShapedRun(units, count, advances);
     ShapedRun run(dc_, AsWide(units), count);
     if (!run.Shaped()) return TextDevice::MeasureShapedRun(units, count, advances);
     if (advances)
@@ -93,6 +103,10 @@ int32_t GdiTextDevice::MeasureShapedRun(const char16_t* units, int32_t count, in
 
 void GdiTextDevice::DrawShapedRun(const char16_t* units, int32_t count, int32_t x, int32_t y) {
     if (count <= 0) return;
+    if (InWindows1255Positions(units, count)) {
+        TextDevice::DrawShapedRun(units, count, x, y);
+        return;
+    }
     ShapedRun run(dc_, AsWide(units), count);
     if (!run.Shaped()) {
         TextDevice::DrawShapedRun(units, count, x, y);
@@ -108,8 +122,9 @@ void GdiTextDevice::DrawShapedRun(const char16_t* units, int32_t count, int32_t 
     SetBkMode(dc_, mode);
 }
 
-bool GdiTextDevice::DrawsCharacters(const char16_t* faceName, const char16_t* characters, int32_t count) {
-    return FaceDrawsCharacters(dc_, faceName, characters, count);
+bool GdiTextDevice::DrawsCharacters(const char16_t* faceName, int32_t letterBase, const char16_t* characters,
+                                    int32_t count) {
+    return FaceDrawsCharacters(dc_, faceName, letterBase, characters, count);
 }
 
 Colour GdiTextDevice::TextColour() { return GetTextColor(dc_); }

@@ -26,7 +26,8 @@ public:
     void DrawRunCentred(const char16_t* units, int32_t count, const Rect& box) override;
     int32_t MeasureShapedRun(const char16_t* units, int32_t count, int32_t* advances) override;
     void DrawShapedRun(const char16_t* units, int32_t count, int32_t x, int32_t y) override;
-    bool DrawsCharacters(const char16_t* faceName, const char16_t* characters, int32_t count) override;
+    bool DrawsCharacters(const char16_t* faceName, int32_t letterBase, const char16_t* characters,
+                         int32_t count) override;
     Colour TextColour() override;
     Colour SetTextColour(Colour colour) override;
     Colour SetBackColour(Colour colour) override;

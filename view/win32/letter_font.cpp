@@ -96,8 +96,9 @@ bool FaceDrawsLetters(HDC dc, const char16_t* faceName, int32_t letterBase) {
     return true;
 }
 
-bool FaceDrawsCharacters(HDC dc, const char16_t* faceName, const char16_t* characters, int32_t count) {
-    HFONT font = CreateOwnFaceLetterFont(dc, faceName, 0, FW_NORMAL, kUnicodeBase);
+bool FaceDrawsCharacters(HDC dc, const char16_t* faceName, int32_t letterBase, const char16_t* characters,
+                         int32_t count) {
+    HFONT font = CreateOwnFaceLetterFont(dc, faceName, 0, FW_NORMAL, letterBase);
     if (!font) return false;
     bool drawsThem = count > 0;
     {

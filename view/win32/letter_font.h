@@ -25,4 +25,5 @@ HFONT CreateLetterFont(HDC dc, const char16_t* faceName, int32_t height, int32_t
 bool FaceDrawsLetters(HDC dc, const char16_t* faceName, int32_t letterBase);
 // Whether the face itself (as FaceDrawsLetters finds it, in the Unicode
 // base) has a glyph of its own for each of the count characters.
-bool FaceDrawsCharacters(HDC dc, const char16_t* faceName, const char16_t* characters, int32_t count);
+bool FaceDrawsCharacters(HDC dc, const char16_t* faceName, int32_t letterBase, const char16_t* characters,
+                         int32_t count);
