@@ -14,6 +14,7 @@
 #include "verses/display_order.h"
 #include "verses/verse_reference.h"
 #include "view/letter_codes.h"
+#include "view/mark_codes.h"
 
 namespace {
 
@@ -99,6 +100,21 @@ TEST_F(FindAll, ListIsWhereEachSearchAgainFromArticleOneStops) {
                                                     << Describe(hits[k]);
         EXPECT_TRUE(SameHit(stops.back(), hits.front())) << "after the last hit Search Again wraps to the first";
     }
+
+    // Shown with points, or points and accents, the article's marks do not
+    // move a stop: Search Again matches the letters under them.
+    AppSettings.Font.FontAsciiBase = kUnicodeBase;
+    for (const uint32_t marks : {kShowPoints, kShowPointsAndAccents}) {
+        SCOPED_TRACE(marks);
+        AppSettings.Marks = marks;
+        const std::vector<BookHit> hits = Find(kElohimWithOneLetterOpen).Hits;
+        const std::vector<BookHit> stops = SearchAgainStops(kElohimWithOneLetterOpen, hits.size());
+        EXPECT_EQ(AppSettings.View->MarksLevel & kMarksShownMask, marks) << "the marks were not shown";
+        ASSERT_EQ(stops.size(), hits.size() + 1);
+        for (size_t k = 0; k < hits.size(); ++k)
+            ASSERT_TRUE(SameHit(stops[k], hits[k])) << "stop " << k << ": " << Describe(stops[k]);
+    }
+    AppSettings.Marks = kShowLetters;
 
     // The cases the walk must get right were met on the way.
     const HitList& atStart = Find(stringStart);

@@ -1,7 +1,9 @@
 // The View menu's vowel points and accents as a user works them: the keys
 // switch the check marks, the stored "Marks" and what Genesis 1 looks like
 // (the points hang below the letters only while shown); a face without
-// accents greys Accents and draws the points alone, no box.
+// accents greys Accents and draws the points alone, no box; a hit is shown
+// over its marks, in the article and in Find All; what is copied carries the
+// marks, and a word processor reads them back.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -10,11 +12,13 @@
 #include <vector>
 
 #include "resources/resource_ids.h"
-#include "tests/win32/support/clipboard_contents.h"
-#include "tests/win32/support/program_dialogs.h"
 #include "settings/settings_values.h"
 #include "tests/win32/support/article_view_rect.h"
+#include "tests/win32/support/clipboard_contents.h"
+#include "tests/win32/support/hebrew_text.h"
 #include "tests/win32/support/ink_rows.h"
+#include "tests/win32/support/linux_command.h"
+#include "tests/win32/support/program_dialogs.h"
 #include "tests/win32/support/reader_test.h"
 #include "tests/win32/support/settings_registry.h"
 #include "tests/win32/support/window_capture.h"
@@ -117,6 +121,79 @@ TEST_F(VowelPoints, AFaceWithoutAccentsGreysAccentsAndDrawsThePointsAlone) {
     CloseReader();
 }
 
+// Search Again in a pointed view stops on the letters whatever marks they
+// carry, and shows the hit on yellow over its letters and their marks; Find
+// All lists the hits as the article shows them, with their marks.
+TEST_F(VowelPoints, AHitIsHighlightedOverItsMarksAndFindAllListsItPointed) {
+    WriteSettingBinary(kValueSearchString, {0x61, 0x79, 0x62, 0});   // ברא, in display order
+    LaunchIn(L"Frank Ruehl CLM", 2);
+    ASSERT_TRUE(TypeKeys(Window(), {VK_F3}));
+    ASSERT_TRUE(WaitUntilInputHandled(Window()));
+    const Capture shown = Shown();
+    const RECT view = ArticleViewRect(Window());
+    int yellow = 0, blueOnYellow = 0;
+    for (int y = view.top; y < view.bottom && y < shown.Height; ++y) {
+        for (int x = view.left; x < view.right && x < shown.Width; ++x) {
+            const uint32_t pixel = shown.At(x, y);
+            if (pixel == 0xFFFF00) ++yellow;
+            if (Blue(pixel) > 128 && Red(pixel) < 100 && Green(pixel) < 100 && x > view.left && shown.At(x - 1, y) == 0xFFFF00)
+                ++blueOnYellow;
+        }
+    }
+    EXPECT_GT(yellow, 300) << "no hit highlighted";
+    EXPECT_GT(blueOnYellow, 5) << "the hit's letters are not drawn over the highlight";
+
+    // Genesis 1:1's row of Find All, with marks and then with letters alone:
+    // the hit stays on yellow, and the marks add ink below the lowest the
+    // letters reach.
+    struct Row {
+        std::vector<int> InkOfLine;   // pixels of ink on each line of the row
+        int Yellow = 0;
+        int Lowest() const {
+            for (size_t y = InkOfLine.size(); y-- > 0;)
+                if (InkOfLine[y] > 0) return int(y);
+            return -1;
+        }
+    };
+    const auto genesisRow = [&](Row* row) {
+        ASSERT_TRUE(TypeKeys(Window(), {VK_CONTROL, 'L'}));
+        HWND dialog = WaitForProgramDialog(reader.ProcessId(), L"Find All");
+        ASSERT_NE(dialog, nullptr) << "Ctrl+L opened no Find All";
+        ASSERT_TRUE(WaitUntilHandled(Window()));
+        HWND list = GetDlgItem(dialog, IDC_FIND_LIST);
+        RECT area{};
+        GetClientRect(list, &area);
+        MapWindowPoints(list, dialog, reinterpret_cast<POINT*>(&area), 2);
+        const int height = int(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+        // The list paints when the dialog's thread is idle: until the hit in
+        // Genesis 1:1 (row 2, under the book's heading and the hit in the
+        // article's title, which stays letters) shows on yellow.
+        for (int tries = 0; tries < 60 && row->Yellow <= 100; ++tries, Sleep(50)) {
+            const Capture shownDialog = CaptureClientArea(dialog);
+            *row = Row{std::vector<int>(size_t(height), 0), 0};
+            for (int y = 0; y < height; ++y)
+                for (int x = area.left; x < area.right; ++x) {
+                    const uint32_t pixel = shownDialog.At(x, area.top + 2 * height + y);
+                    row->InkOfLine[size_t(y)] += pixel != 0xFFFF00 && Red(pixel) + Green(pixel) + Blue(pixel) < 600;
+                    row->Yellow += pixel == 0xFFFF00;
+                }
+        }
+        ASSERT_TRUE(TypeKeys(dialog, {VK_ESCAPE}));
+        ASSERT_TRUE(WaitForDialogToClose(dialog));
+    };
+    Row pointed, plain;
+    genesisRow(&pointed);
+    SendCommand(Window(), IDM_VOWEL_POINTS);
+    ASSERT_TRUE(WaitUntilHandled(Window()));
+    genesisRow(&plain);
+    EXPECT_GT(pointed.Yellow, 100) << "no hit on yellow in the pointed row";
+    EXPECT_GT(plain.Yellow, 100);
+    int below = 0;
+    for (size_t y = size_t(plain.Lowest() + 1); y < pointed.InkOfLine.size(); ++y) below += pointed.InkOfLine[y];
+    EXPECT_GT(below, 10) << "Find All's row has no points under its letters";
+    CloseReader();
+}
+
 // What is shown is what is copied: Copy Verse of Genesis 1:1 with points and
 // accents, then with points only, gives the source's characters in its
 // order (dagesh before sheva in the first word); a ketiv is followed by its
@@ -128,6 +205,15 @@ TEST_F(VowelPoints, CopyVerseAndCopyCarryTheMarksShown) {
     ASSERT_TRUE(WaitUntilInputHandled(Window()));
     EXPECT_EQ(ClipboardUnicodeText().value_or(u""),
               std::u16string(kGenesis11Accented) + u" (בראשית א, א)");
+    // A word processor reads the Rich Text back with every mark in its place.
+    const std::string files = TestFilesDir("vowel_points");
+    ASSERT_FALSE(files.empty());
+    ASSERT_TRUE(WriteWholeFile(WinePath(files + "/verse.rtf"), ClipboardRichText().value_or("")));
+    std::string read, failure;
+    ASSERT_TRUE(WordProcessorText(files + "/verse.rtf", &read, &failure)) << failure;
+    std::u16string readBack = FromUtf8(read);
+    while (!readBack.empty() && (readBack.back() == u'\n' || readBack.back() == u'\r')) readBack.pop_back();
+    EXPECT_EQ(readBack, std::u16string(kGenesis11Accented) + u" (בראשית א, א)");
 
     Press('A');
     ASSERT_TRUE(TypeKeys(Window(), {VK_CONTROL, VK_SHIFT, 'C'}));

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/win32/dialog.h"
 #include "platform/win32/selected_object.h"
@@ -13,11 +15,14 @@
 #include "search/search_pattern.h"
 #include "search/win32/search_field.h"
 #include "settings/app_settings.h"
+#include "store/shown_marks.h"
 #include "verses/article_verses.h"
 #include "verses/book_hits.h"
 #include "verses/display_order.h"
 #include "verses/verse_reference.h"
+#include "view/article_marks.h"
 #include "view/letter_codes.h"
+#include "view/mark_codes.h"
 #include "view/win32/gdi_text_device.h"
 
 namespace {
@@ -43,6 +48,11 @@ struct FindAllState {
     int32_t ReferenceWidth;
     bool Chosen;
     BookHit ChosenHit;
+    // The marks the article view shows, and those of the article whose rows
+    // were drawn last (rows come in runs of one article).
+    uint32_t MarksLevel;
+    uint16_t MarksArticle;
+    std::unique_ptr<ArticleMarks> Marks;
 };
 FindAllState State{};
 
@@ -82,8 +92,86 @@ Slice SliceAround(TextDevice& device, const std::u16string& units, size_t hitFir
     return Slice{low, hitLast + size_t(fit)};
 }
 
+// The marks of the article, when the view shows marks and the string at
+// offset carries them.
+const ArticleMarks* MarksOfHitString(uint16_t article, int32_t offset) {
+    if (State.MarksLevel == kShowLetters) return nullptr;
+    if (State.MarksArticle != article) {
+        State.Marks.reset(LoadArticleMarks(article, ArticleTextOf(State.Text, article),
+                                           ArticleSizeOf(State.Text, article)));
+        State.MarksArticle = article;
+    }
+    return HasMarksAt(State.Marks.get(), offset) ? State.Marks.get() : nullptr;
+}
+
+// A string with its marks, shaped: its units in reading order, each unit's
+// article byte and advance, and the hit's units [HitFirst, HitLast).
+struct ShapedString {
+    std::u16string Units;
+    std::vector<int32_t> UnitBytes, Advances;
+    size_t HitFirst = 0, HitLast = 0;
+    int32_t Width(size_t first, size_t last) const {
+        int32_t width = 0;
+        for (size_t i = first; i < last; ++i) width += Advances[i];
+        return width;
+    }
+    // A letter's marks stay with it: a piece starts where a byte's units do.
+    bool StartsCluster(size_t i) const { return i == 0 || i == Units.size() || UnitBytes[i] != UnitBytes[i - 1]; }
+};
+
+void DrawShapedPiece(TextDevice& device, const ShapedString& string, size_t first, size_t last, int32_t x,
+                     const RECT& row) {
+    if (last <= first) return;
+    const int32_t y = row.top + (row.bottom - row.top - device.Metrics().Height) / 2;
+    device.DrawShapedRun(string.Units.data() + first, int32_t(last - first), x, y);
+}
+
+// A hit's string drawn as the article shows it with marks: reading order runs
+// from the right edge leftwards, so what precedes the hit stands right of it.
+void DrawMarkedHitString(TextDevice& device, const RECT& row, const ArticleMarks& marks, const BookHit& hit,
+                         HitString string, int32_t right) {
+    ShapedString shaped;
+    ComposeMarkedRun(ArticleTextOf(State.Text, hit.Article), marks, string.Start, string.Start + string.Length,
+                     State.MarksLevel, &shaped.Units, &shaped.UnitBytes);
+    shaped.Advances.assign(shaped.Units.size(), 0);
+    device.MeasureShapedRun(shaped.Units.data(), int32_t(shaped.Units.size()), shaped.Advances.data());
+    const int32_t hitStart = int32_t(hit.Last) + 1 - int32_t(hit.Length);
+    shaped.HitFirst = shaped.Units.size();
+    for (size_t i = 0; i < shaped.Units.size(); ++i) {
+        if (shaped.UnitBytes[i] < hitStart || shaped.UnitBytes[i] > int32_t(hit.Last)) continue;
+        shaped.HitFirst = std::min(shaped.HitFirst, i);
+        shaped.HitLast = i + 1;
+    }
+    if (shaped.HitFirst >= shaped.HitLast) return;
+    // As much on either side of the hit as half the room left takes.
+    const int32_t room = right - row.left - kPieceGap;
+    size_t first = 0, last = shaped.Units.size();
+    if (shaped.Width(first, last) > room) {
+        const int32_t side = std::max(0, (room - shaped.Width(shaped.HitFirst, shaped.HitLast)) / 2);
+        first = shaped.HitFirst;
+        for (size_t i = shaped.HitFirst; i-- > 0;) {
+            if (shaped.Width(i, shaped.HitFirst) > side) break;
+            if (shaped.StartsCluster(i)) first = i;
+        }
+        last = shaped.HitLast;
+        for (size_t i = shaped.HitLast + 1; i <= shaped.Units.size(); ++i) {
+            if (shaped.Width(shaped.HitLast, i) > side) break;
+            if (shaped.StartsCluster(i)) last = i;
+        }
+    }
+    const int32_t afterWidth = shaped.Width(shaped.HitLast, last);
+    const int32_t hitWidth = shaped.Width(shaped.HitFirst, shaped.HitLast);
+    int32_t x = right - shaped.Width(first, last);
+    DrawShapedPiece(device, shaped, shaped.HitLast, last, x, row);
+    x += afterWidth;
+    device.FillSolid(Rect{x, row.top + 1, x + hitWidth, row.bottom - 1}, kHitBack);
+    DrawShapedPiece(device, shaped, shaped.HitFirst, shaped.HitLast, x, row);
+    DrawShapedPiece(device, shaped, first, shaped.HitFirst, x + hitWidth, row);
+}
+
 // A hit's row: its reference against the right edge, and left of it the
-// string that holds the hit, the hit on yellow.
+// string that holds the hit, the hit on yellow; with the marks the article
+// shows.
 void DrawHitRow(TextDevice& device, const RECT& row, const BookHit& hit) {
     const std::u16string reference =
         StoredOrderUnits(TurnedOrder(FormatReference(*State.Index, HitVerse(State.Text, *State.Index, hit))));
@@ -91,11 +179,15 @@ void DrawHitRow(TextDevice& device, const RECT& row, const BookHit& hit) {
     DrawPiece(device, reference, 0, reference.size(), row.right - kPieceGap - referenceWidth, row);
 
     const HitString string = StringHolding(State.Text, hit);
+    const int32_t right = row.right - 2 * kPieceGap - std::max(State.ReferenceWidth, referenceWidth);
+    if (const ArticleMarks* marks = MarksOfHitString(hit.Article, string.Start)) {
+        DrawMarkedHitString(device, row, *marks, hit, string, right);
+        return;
+    }
     const std::u16string units = StoredOrderUnits(ArticleTextOf(State.Text, hit.Article) + string.Start, string.Length);
     const size_t hitFirst = size_t(hit.Last + 1 - hit.Length - string.Start);
     const size_t hitLast = std::min(units.size(), size_t(hit.Last + 1 - string.Start));
     if (hitFirst >= hitLast) return;
-    const int32_t right = row.right - 2 * kPieceGap - std::max(State.ReferenceWidth, referenceWidth);
     const Slice slice = SliceAround(device, units, hitFirst, hitLast, right - row.left - kPieceGap);
     int32_t x = right - WidthOf(device, units, slice.First, slice.Last);
     x += DrawPiece(device, units, slice.First, hitFirst, x, row);
@@ -211,6 +303,7 @@ INT_PTR OnInitDialog(HWND dialog, LPARAM lParam) {
     LoadBookText(&State.Text);
     HWND field = FieldOf(dialog);
     State.FieldFont = CreateSearchFieldFont(field);
+    State.MarksLevel = ShownMarksLevel(AppSettings.View);
     wchar_t text[kFieldMaxCharacters + 1] = {};
     StoredPatternText(text);
     SetUpSearchField(field, State.FieldFont, kFieldMaxCharacters, text);
@@ -279,6 +372,8 @@ INT_PTR OnDestroy() {
     DeleteDialogObject(&State.FieldFont);
     State.Text = BookText{};
     State.List = HitList{};
+    State.Marks.reset();
+    State.MarksArticle = 0;
     return FALSE;
 }
 
