@@ -4,8 +4,11 @@
 // opening (the book's text read, the verse index built on first use, the
 // stored pattern searched); and the memory the open dialog holds. The dialog
 // runs modally on the main thread as in the program, a second thread types
-// into it. Prints figures; it is a tool, not a test.
-//   find_all_timing.exe
+// into it. The rows are drawn as the article view shows the text: with the
+// marks the face draws when marks are asked for. Prints figures; it is a
+// tool, not a test.
+//   find_all_timing.exe [face [marks]]   (default DejaVu Sans, letters;
+//                                         marks 0 letters, 1 points, 2 accents)
 #include <windows.h>
 #include <psapi.h>
 
@@ -19,14 +22,18 @@
 #include "platform/win32/resource_record_source.h"
 #include "resources/resource_ids.h"
 #include "settings/app_settings.h"
+#include "store/navigation.h"
+#include "store/shown_marks.h"
 #include "verses/book_hits.h"
 #include "verses/verse_index.h"
 #include "verses/win32/find_all_dialog.h"
+#include "view/article_view.h"
 #include "view/letter_codes.h"
+#include "view/win32/gdi_text_device.h"
 
 namespace {
-const char16_t kFace[] = u"DejaVu Sans";
 constexpr int32_t kPointSize = 16;
+constexpr Rect kViewRect{10, 10, 10 + 620, 10 + 420};
 constexpr int kRuns = 15;
 constexpr double kGoalMs = 100.0;
 constexpr double kFewHitsGoalMs = 16.0;
@@ -116,13 +123,28 @@ DWORD WINAPI TypeIntoTheDialog(void* again) {
 }
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     setvbuf(stdout, nullptr, _IONBF, 0);
-    StartWithUnicodeFont(kFace, kPointSize);
+    StartWithUnicodeFont(u"DejaVu Sans", kPointSize);
+    if (argc > 1) UseFaceArgument(argv[1]);
+    AppSettings.Marks = argc > 2 ? uint32_t(std::atoi(argv[2])) : 0;
     ResourceRecordSource records;
     QuietMessages messages;
     Ports.Records = &records;
     Ports.Messages = &messages;
+    // The article view the dialog takes its face and marks from, on a window
+    // of its own as in the program.
+    HWND window = CreateWindowExW(0, L"STATIC", L"timing", WS_OVERLAPPEDWINDOW, 0, 0, kViewRect.Right + 40,
+                                  kViewRect.Bottom + 60, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HDC windowDc = GetDC(window);
+    GdiTextDevice device(windowDc);
+    AppSettings.Lesson = 1;
+    if (ShowFirstArticle(window, &device, kViewRect) != 0) {
+        std::fprintf(stderr, "the first article could not be shown\n");
+        return 2;
+    }
+    std::printf("face %ls, rows drawn with marks level %u\n", AsWide(AppSettings.View->Font.FontName),
+                ShownMarksLevel(AppSettings.View));
     // What the opening does besides making the dialog, timed alone.
     double start = NowMs();
     BookVerseIndex();
@@ -142,5 +164,9 @@ int main() {
     }
     std::printf("working set after the dialog closed: %+.2f MB against before it opened\n",
                 Megabytes(double(WorkingBytes()) - double(BytesBeforeOpening)));
+    DestroyArticleView(AppSettings.View, kReleaseView);
+    AppSettings.View = nullptr;
+    ReleaseDC(window, windowDc);
+    DestroyWindow(window);
     return 0;
 }

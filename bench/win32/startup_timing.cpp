@@ -1,11 +1,13 @@
-// Start-up of the reader under Wine, beside the smallest window program
-// started the same way: milliseconds from CreateProcessW until the main window
-// is visible and has nothing left to paint (median of 10 starts), and the
-// process's memory once it is up.
+// Start-up of the reader under Wine, beside two baselines started the same
+// way: the smallest window program, and the same with the reader's menu,
+// manifest and a six-button toolbar. Milliseconds from CreateProcessW until
+// the main window is visible and has nothing left to paint (median of 10
+// starts), and the process's memory once it is up.
 //   startup_timing.exe [runs]
-// ORVENDEL_EXE names the reader; minimal_window.exe is taken from this tool's
-// folder. The reader runs with the settings it finds (run it after a start
-// that stored a font, or it will wait on the first-run font choice).
+// ORVENDEL_EXE names the reader; minimal_window.exe and furnished_window.exe
+// are taken from this tool's folder. The reader runs with the settings it
+// finds (run it after a start that stored a font, or it will wait on the
+// first-run font choice; "Marks" decides whether it starts with marks).
 #include <windows.h>
 #include <psapi.h>
 
@@ -139,8 +141,10 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const Program minimal{"minimal_window", FolderOfThisTool() + L"minimal_window.exe",
                           L"MinimalWindow"};
+    const Program furnished{"furnished_window", FolderOfThisTool() + L"furnished_window.exe",
+                            L"FurnishedWindow"};
     const Program reader{"orvendel", ReaderPath(), L"Orvendel"};
-    Series series[2] = {{&minimal, {}, {}}, {&reader, {}, {}}};
+    Series series[3] = {{&minimal, {}, {}}, {&furnished, {}, {}}, {&reader, {}, {}}};
     // The two programs take turns, so a busy moment on the machine weighs on
     // both alike.
     for (int run = 0; run < runs; ++run) {
@@ -154,8 +158,13 @@ int main(int argc, char** argv) {
             one.Last = figures;
         }
     }
-    const double baseline = Report(series[0]);
-    const double measured = Report(series[1]);
-    std::printf("ratio orvendel / minimal_window: %.2f\n", measured / baseline);
+    const double minimalMs = Report(series[0]);
+    const double furnishedMs = Report(series[1]);
+    const double readerMs = Report(series[2]);
+    const auto workingSet = [&](int i) { return double(series[i].Last.WorkingSet); };
+    std::printf("ratio orvendel / minimal_window: start %.2f, working set %.2f\n", readerMs / minimalMs,
+                workingSet(2) / workingSet(0));
+    std::printf("ratio orvendel / furnished_window: start %.2f, working set %.2f\n", readerMs / furnishedMs,
+                workingSet(2) / workingSet(1));
     return 0;
 }

@@ -40,6 +40,13 @@ inline void StartWithUnicodeFont(const char16_t (&face)[N], int32_t pointSize) {
     AppSettings.Font.FontAsciiBase = kUnicodeBase;
 }
 
+// The letters' face named on the command line, in place of the one set.
+inline void UseFaceArgument(const char* face) {
+    const std::u16string name(face, face + std::strlen(face));
+    std::memset(AppSettings.Font.FontName, 0, sizeof AppSettings.Font.FontName);
+    name.copy(AppSettings.Font.FontName, sizeof AppSettings.Font.FontName / sizeof(char16_t) - 1);
+}
+
 // The performance counter in milliseconds.
 inline double NowMs() {
     static LARGE_INTEGER frequency = [] {
