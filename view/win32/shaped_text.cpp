@@ -1,11 +1,56 @@
 #include "view/win32/shaped_text.h"
 
 #include <algorithm>
+#include <cwchar>
 
 #include "platform/win32/system_function.h"
 
-ShapedRun::ShapedRun(HDC dc, const wchar_t* units, int count) : dc_(dc) {
-    if (count <= 0) return;
+namespace {
+
+// The engine's cache of a font's tables and glyph widths, kept for the few
+// fonts in use: loading them anew for every run was most of the cost of
+// shaping a line under Wine. A cache belongs to one font at one resolution.
+struct FontCache {
+    LOGFONTW Font{};
+    int PixelsPerInch = 0;
+    SCRIPT_CACHE Cache = nullptr;
+    unsigned LastUse = 0;
+};
+constexpr int kCachedFonts = 8;
+FontCache Caches[kCachedFonts];
+unsigned Uses = 0;
+
+bool SameFont(const LOGFONTW& a, const LOGFONTW& b) {
+    return a.lfHeight == b.lfHeight && a.lfWidth == b.lfWidth && a.lfEscapement == b.lfEscapement &&
+           a.lfOrientation == b.lfOrientation && a.lfWeight == b.lfWeight && a.lfItalic == b.lfItalic &&
+           a.lfCharSet == b.lfCharSet && a.lfOutPrecision == b.lfOutPrecision && a.lfQuality == b.lfQuality &&
+           a.lfPitchAndFamily == b.lfPitchAndFamily && std::wcsncmp(a.lfFaceName, b.lfFaceName, LF_FACESIZE) == 0;
+}
+
+// The cache for the font selected in dc; the one unused longest makes room.
+// A run holds its cache only while it lives, far less than eight fonts' use.
+SCRIPT_CACHE* CacheFor(HDC dc) {
+    LOGFONTW font{};
+    HGDIOBJ selected = GetCurrentObject(dc, OBJ_FONT);
+    if (!selected || !GetObjectW(selected, sizeof font, &font)) return nullptr;
+    const int pixelsPerInch = GetDeviceCaps(dc, LOGPIXELSY);
+    FontCache* oldest = &Caches[0];
+    for (FontCache& cached : Caches) {
+        if (cached.Cache && cached.PixelsPerInch == pixelsPerInch && SameFont(cached.Font, font)) {
+            cached.LastUse = ++Uses;
+            return &cached.Cache;
+        }
+        if (cached.LastUse < oldest->LastUse) oldest = &cached;
+    }
+    if (oldest->Cache) OnFirstUse::ScriptFreeCache(&oldest->Cache);
+    *oldest = FontCache{font, pixelsPerInch, nullptr, ++Uses};
+    return &oldest->Cache;
+}
+
+}  // namespace
+
+ShapedRun::ShapedRun(HDC dc, const wchar_t* units, int count) : dc_(dc), cache_(CacheFor(dc)) {
+    if (count <= 0 || !cache_) return;
     logicalWidths_.assign(size_t(count), 0);
     SCRIPT_CONTROL control{};
     SCRIPT_STATE state{};
@@ -28,10 +73,6 @@ ShapedRun::ShapedRun(HDC dc, const wchar_t* units, int count) : dc_(dc) {
     shaped_ = true;
 }
 
-ShapedRun::~ShapedRun() {
-    if (cache_) OnFirstUse::ScriptFreeCache(&cache_);
-}
-
 bool ShapedRun::ShapeItem(const wchar_t* units, int count, Item* item, int firstUnit) {
     std::vector<WORD> clusters(static_cast<size_t>(count));
     std::vector<SCRIPT_VISATTR> attributes;
@@ -40,7 +81,7 @@ bool ShapedRun::ShapeItem(const wchar_t* units, int count, Item* item, int first
     for (int room = count * 3 / 2 + 16; result == E_OUTOFMEMORY && room < count * 8 + 64; room *= 2) {
         item->Glyphs.resize(size_t(room));
         attributes.resize(size_t(room));
-        result = OnFirstUse::ScriptShape(dc_, &cache_, units, count, room, &item->Analysis,
+        result = OnFirstUse::ScriptShape(dc_, cache_, units, count, room, &item->Analysis,
                                          item->Glyphs.data(), clusters.data(), attributes.data(),
                                          &glyphCount);
         if (result == USP_E_SCRIPT_NOT_IN_FONT) {
@@ -54,7 +95,7 @@ bool ShapedRun::ShapeItem(const wchar_t* units, int count, Item* item, int first
     item->Advances.resize(size_t(glyphCount));
     item->Offsets.resize(size_t(glyphCount));
     ABC extent{};
-    if (FAILED(OnFirstUse::ScriptPlace(dc_, &cache_, item->Glyphs.data(), glyphCount, attributes.data(),
+    if (FAILED(OnFirstUse::ScriptPlace(dc_, cache_, item->Glyphs.data(), glyphCount, attributes.data(),
                                        &item->Analysis, item->Advances.data(), item->Offsets.data(),
                                        &extent)))
         return false;
@@ -100,7 +141,7 @@ void ShapedRun::Draw(int x, int y) {
     const UINT alignment = SetTextAlign(dc_, TA_LEFT | TA_TOP | TA_NOUPDATECP);
     for (int logical : visualToLogical) {
         Item& item = items_[size_t(logical)];
-        OnFirstUse::ScriptTextOut(dc_, &cache_, x, y, 0, nullptr, &item.Analysis, item.Glyphs.data(),
+        OnFirstUse::ScriptTextOut(dc_, cache_, x, y, 0, nullptr, &item.Analysis, item.Glyphs.data(),
                                   int(item.Glyphs.size()), item.Advances.data(), item.Offsets.data());
         x += item.Width;
     }

@@ -19,7 +19,6 @@ public:
     ShapedRun(HDC dc, const wchar_t* units, int count);
     ShapedRun(const ShapedRun&) = delete;
     ShapedRun& operator=(const ShapedRun&) = delete;
-    ~ShapedRun();
 
     bool Shaped() const { return shaped_; }
     int Width() const { return width_; }
@@ -41,7 +40,7 @@ private:
     static void GiveClustersTheirWidths(const Item& item, const std::vector<WORD>& clusters, int* widths);
 
     HDC dc_;
-    SCRIPT_CACHE cache_ = nullptr;
+    SCRIPT_CACHE* cache_;   // the font's, kept between runs
     std::vector<Item> items_;
     std::vector<int> logicalWidths_;
     int width_ = 0;
