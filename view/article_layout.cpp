@@ -127,8 +127,10 @@ void ArticleLayout::MeasureMarkedBlock(uint32_t stringOffset, int32_t length) {
 }
 
 // As MeasureFitting, over the block's bytes from reading position p: as many
-// whole bytes as fit by their shaped widths, then the run they make measured
-// as it is drawn.
+// whole bytes as fit by their shaped widths, and the width they take. The
+// block is shaped once: a line shaped again on its own measures the same,
+// as Hebrew letters carry their marks within their clusters and take no
+// kerning across them, and shaping is most of the cost of laying out.
 bool ArticleLayout::MeasureMarkedFitting(int32_t p, int32_t* maxWidth, int32_t* count) {
     const int32_t limit = std::max(*maxWidth, 0);
     const int32_t available = std::min(*count, blockLength_ - p);
@@ -136,11 +138,7 @@ bool ArticleLayout::MeasureMarkedFitting(int32_t p, int32_t* maxWidth, int32_t* 
     int64_t sum = 0;
     while (fit < available && sum + byteWidths_[size_t(p + fit)] <= limit) sum += byteWidths_[size_t(p + fit++)];
     *count = fit;
-    *maxWidth = 0;
-    if (fit == 0) return true;
-    const int32_t end = int32_t(blockOffset_) + blockLength_ - p;
-    ComposeMarkedRun(text_, *marks_, end - fit, end, view_->MarksLevel, &units_, &unitBytes_);
-    *maxWidth = view_->Dc->MeasureShapedRun(units_.data(), int32_t(units_.size()), nullptr);
+    *maxWidth = int32_t(sum);
     return true;
 }
 
