@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/win32/dialog.h"
@@ -48,11 +49,21 @@ struct FindAllState {
     int32_t ReferenceWidth;
     bool Chosen;
     BookHit ChosenHit;
-    // The marks the article view shows, and those of the article whose rows
-    // were drawn last (rows come in runs of one article).
+    // The marks the article view shows, and those of the articles whose
+    // rows were drawn last: a page of rows, and the rows of the keystroke
+    // before, meet few articles.
     uint32_t MarksLevel;
-    uint16_t MarksArticle;
-    std::unique_ptr<ArticleMarks> Marks;
+    struct LoadedMarks {
+        uint16_t Article = 0;
+        unsigned LastUse = 0;
+        std::unique_ptr<ArticleMarks> Marks;
+    };
+    LoadedMarks Marks[32];
+    unsigned MarksUses;
+    // The shaped width of each letter with its marks (and what follows it)
+    // met so far, in the field's font: shaping a row's letters anew at every
+    // keystroke was most of the cost of drawing the list.
+    std::unordered_map<std::u16string, int32_t> ClusterWidths;
 };
 FindAllState State{};
 
@@ -96,16 +107,26 @@ Slice SliceAround(TextDevice& device, const std::u16string& units, size_t hitFir
 // offset carries them.
 const ArticleMarks* MarksOfHitString(uint16_t article, int32_t offset) {
     if (State.MarksLevel == kShowLetters) return nullptr;
-    if (State.MarksArticle != article) {
-        State.Marks.reset(LoadArticleMarks(article, ArticleTextOf(State.Text, article),
-                                           ArticleSizeOf(State.Text, article)));
-        State.MarksArticle = article;
+    FindAllState::LoadedMarks* slot = &State.Marks[0];
+    for (FindAllState::LoadedMarks& loaded : State.Marks) {
+        if (loaded.Article == article) {
+            slot = &loaded;
+            break;
+        }
+        if (loaded.LastUse < slot->LastUse) slot = &loaded;
     }
-    return HasMarksAt(State.Marks.get(), offset) ? State.Marks.get() : nullptr;
+    if (slot->Article != article) {
+        slot->Marks.reset(LoadArticleMarks(article, ArticleTextOf(State.Text, article),
+                                           ArticleSizeOf(State.Text, article)));
+        slot->Article = article;
+    }
+    slot->LastUse = ++State.MarksUses;
+    return HasMarksAt(slot->Marks.get(), offset) ? slot->Marks.get() : nullptr;
 }
 
-// A string with its marks, shaped: its units in reading order, each unit's
-// article byte and advance, and the hit's units [HitFirst, HitLast).
+// A string's bytes around a hit with their marks, shaped: its units in
+// reading order, each unit's article byte and advance, and the hit's units
+// [HitFirst, HitLast).
 struct ShapedString {
     std::u16string Units;
     std::vector<int32_t> UnitBytes, Advances;
@@ -119,54 +140,77 @@ struct ShapedString {
     bool StartsCluster(size_t i) const { return i == 0 || i == Units.size() || UnitBytes[i] != UnitBytes[i - 1]; }
 };
 
-void DrawShapedPiece(TextDevice& device, const ShapedString& string, size_t first, size_t last, int32_t x,
-                     const RECT& row) {
-    if (last <= first) return;
-    const int32_t y = row.top + (row.bottom - row.top - device.Metrics().Height) / 2;
-    device.DrawShapedRun(string.Units.data() + first, int32_t(last - first), x, y);
+// The article's bytes [first, end) around the hit, composed with their marks
+// and measured byte by byte: a letter with its marks takes the same room
+// wherever it stands.
+void ShapeAroundHit(TextDevice& device, const ArticleMarks& marks, const BookHit& hit, int32_t first, int32_t end,
+                    ShapedString* shaped) {
+    ComposeMarkedRun(ArticleTextOf(State.Text, hit.Article), marks, first, end, State.MarksLevel, &shaped->Units,
+                     &shaped->UnitBytes);
+    shaped->Advances.assign(shaped->Units.size(), 0);
+    for (size_t i = 0; i < shaped->Units.size();) {
+        size_t next = i + 1;
+        while (!shaped->StartsCluster(next)) ++next;
+        const std::u16string cluster = shaped->Units.substr(i, next - i);
+        auto known = State.ClusterWidths.find(cluster);
+        if (known == State.ClusterWidths.end())
+            known = State.ClusterWidths.emplace(cluster, device.MeasureShapedRun(cluster.data(), int32_t(cluster.size()), nullptr)).first;
+        shaped->Advances[i] = known->second;
+        i = next;
+    }
+    const int32_t hitStart = int32_t(hit.Last) + 1 - int32_t(hit.Length);
+    shaped->HitFirst = shaped->Units.size();
+    shaped->HitLast = 0;
+    for (size_t i = 0; i < shaped->Units.size(); ++i) {
+        if (shaped->UnitBytes[i] < hitStart || shaped->UnitBytes[i] > int32_t(hit.Last)) continue;
+        shaped->HitFirst = std::min(shaped->HitFirst, i);
+        shaped->HitLast = i + 1;
+    }
 }
 
 // A hit's string drawn as the article shows it with marks: reading order runs
 // from the right edge leftwards, so what precedes the hit stands right of it.
+// Shaping is the row's cost, so only the bytes around the hit that can show
+// are shaped: first as many as letters a quarter of the font's height wide
+// would fill, twice as many while the row could show more.
 void DrawMarkedHitString(TextDevice& device, const RECT& row, const ArticleMarks& marks, const BookHit& hit,
                          HitString string, int32_t right) {
-    ShapedString shaped;
-    ComposeMarkedRun(ArticleTextOf(State.Text, hit.Article), marks, string.Start, string.Start + string.Length,
-                     State.MarksLevel, &shaped.Units, &shaped.UnitBytes);
-    shaped.Advances.assign(shaped.Units.size(), 0);
-    device.MeasureShapedRun(shaped.Units.data(), int32_t(shaped.Units.size()), shaped.Advances.data());
-    const int32_t hitStart = int32_t(hit.Last) + 1 - int32_t(hit.Length);
-    shaped.HitFirst = shaped.Units.size();
-    for (size_t i = 0; i < shaped.Units.size(); ++i) {
-        if (shaped.UnitBytes[i] < hitStart || shaped.UnitBytes[i] > int32_t(hit.Last)) continue;
-        shaped.HitFirst = std::min(shaped.HitFirst, i);
-        shaped.HitLast = i + 1;
-    }
-    if (shaped.HitFirst >= shaped.HitLast) return;
-    // As much on either side of the hit as half the room left takes.
     const int32_t room = right - row.left - kPieceGap;
-    size_t first = 0, last = shaped.Units.size();
-    if (shaped.Width(first, last) > room) {
-        const int32_t side = std::max(0, (room - shaped.Width(shaped.HitFirst, shaped.HitLast)) / 2);
-        first = shaped.HitFirst;
-        for (size_t i = shaped.HitFirst; i-- > 0;) {
-            if (shaped.Width(i, shaped.HitFirst) > side) break;
-            if (shaped.StartsCluster(i)) first = i;
+    const int32_t hitStart = int32_t(hit.Last) + 1 - int32_t(hit.Length);
+    const int32_t stringEnd = int32_t(string.Start) + int32_t(string.Length);
+    ShapedString shaped;
+    size_t from = 0, to = 0;
+    for (int32_t context = room * 2 / std::max(1, device.Metrics().Height) + 2;; context *= 2) {
+        const int32_t first = std::max(int32_t(string.Start), hitStart - context);
+        const int32_t end = std::min(stringEnd, int32_t(hit.Last) + 1 + context);
+        ShapeAroundHit(device, marks, hit, first, end, &shaped);
+        if (shaped.HitFirst >= shaped.HitLast) return;
+        // As much on either side of the hit as half the room left takes.
+        from = 0;
+        to = shaped.Units.size();
+        if (shaped.Width(from, to) > room) {
+            const int32_t side = std::max(0, (room - shaped.Width(shaped.HitFirst, shaped.HitLast)) / 2);
+            from = shaped.HitFirst;
+            for (size_t i = shaped.HitFirst; i-- > 0;) {
+                if (shaped.Width(i, shaped.HitFirst) > side) break;
+                if (shaped.StartsCluster(i)) from = i;
+            }
+            to = shaped.HitLast;
+            for (size_t i = shaped.HitLast + 1; i <= shaped.Units.size(); ++i) {
+                if (shaped.Width(shaped.HitLast, i) > side) break;
+                if (shaped.StartsCluster(i)) to = i;
+            }
         }
-        last = shaped.HitLast;
-        for (size_t i = shaped.HitLast + 1; i <= shaped.Units.size(); ++i) {
-            if (shaped.Width(shaped.HitLast, i) > side) break;
-            if (shaped.StartsCluster(i)) last = i;
-        }
+        const bool mayShowMore = (from == 0 && first > int32_t(string.Start)) || (to == shaped.Units.size() && end < stringEnd);
+        if (!mayShowMore) break;
     }
-    const int32_t afterWidth = shaped.Width(shaped.HitLast, last);
-    const int32_t hitWidth = shaped.Width(shaped.HitFirst, shaped.HitLast);
-    int32_t x = right - shaped.Width(first, last);
-    DrawShapedPiece(device, shaped, shaped.HitLast, last, x, row);
-    x += afterWidth;
-    device.FillSolid(Rect{x, row.top + 1, x + hitWidth, row.bottom - 1}, kHitBack);
-    DrawShapedPiece(device, shaped, shaped.HitFirst, shaped.HitLast, x, row);
-    DrawShapedPiece(device, shaped, first, shaped.HitFirst, x + hitWidth, row);
+    // The hit's yellow first, then the slice over it in one shaped run.
+    const int32_t left = right - shaped.Width(from, to);
+    const int32_t hitLeft = left + shaped.Width(shaped.HitLast, to);
+    device.FillSolid(Rect{hitLeft, row.top + 1, hitLeft + shaped.Width(shaped.HitFirst, shaped.HitLast), row.bottom - 1},
+                     kHitBack);
+    const int32_t y = row.top + (row.bottom - row.top - device.Metrics().Height) / 2;
+    device.DrawShapedRun(shaped.Units.data() + from, int32_t(to - from), left, y);
 }
 
 // A hit's row: its reference against the right edge, and left of it the
@@ -372,8 +416,8 @@ INT_PTR OnDestroy() {
     DeleteDialogObject(&State.FieldFont);
     State.Text = BookText{};
     State.List = HitList{};
-    State.Marks.reset();
-    State.MarksArticle = 0;
+    for (FindAllState::LoadedMarks& loaded : State.Marks) loaded = FindAllState::LoadedMarks{};
+    State.ClusterWidths.clear();
     return FALSE;
 }
 
