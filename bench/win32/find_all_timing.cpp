@@ -130,8 +130,10 @@ int main(int argc, char** argv) {
     AppSettings.Marks = argc > 2 ? uint32_t(std::atoi(argv[2])) : 0;
     ResourceRecordSource records;
     QuietMessages messages;
+    DrawingShell shell;
     Ports.Records = &records;
     Ports.Messages = &messages;
+    Ports.Shell = &shell;
     // The article view the dialog takes its face and marks from, on a window
     // of its own as in the program.
     HWND window = CreateWindowExW(0, L"STATIC", L"timing", WS_OVERLAPPEDWINDOW, 0, 0, kViewRect.Right + 40,

@@ -1,13 +1,13 @@
 // Times the reader's handlers under Wine on a real window with the letters
 // alone and with vowel points and accents, in one run: Page Down through the
 // largest article, Next Article, Go to Verse, switching Points and Accents,
-// and the largest article shown (read, its marks loaded, laid out, drawn).
+// the largest article shown (read, its marks loaded, laid out, drawn) and
+// laid out again.
 // Prints figures; it is a tool, not a test.
 //   marks_timing.exe [face]     (default "Ezra SIL")
 #include <windows.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "bench/win32/timing_support.h"
@@ -16,7 +16,8 @@
 #include "settings/app_settings.h"
 #include "store/navigation.h"
 #include "store/shown_marks.h"
-#include "tests/win32/support/book_articles.h"
+#include "platform/allocation.h"
+#include "store/record_loader.h"
 #include "verses/verse_index.h"
 #include "verses/verse_selection.h"
 #include "view/article_view.h"
@@ -30,19 +31,25 @@ constexpr int kRuns = 21;
 constexpr double kHandlerGoalMs = 16.0;
 constexpr double kLargestGoalMs = 30.0;
 
-// What the shell does after a command: the view drawn again.
-class DrawingShell : public ShellPort {
-public:
-    void RepaintMain(void*, uint32_t) override { DrawArticleView(AppSettings.View, kErase); }
-    void UpdateScrollBar(void*) override {}
-    void UpdateBookmarkMark(void*) override {}
-    void LoadGlyphBitmaps() override {}
-    void DeleteGlyphBitmaps() override {}
-    void PostQuit(int32_t) override {}
-};
+// The number of the article with the most bytes of letters.
+int LargestArticle(uint32_t* size) {
+    int largest = 0;
+    *size = 0;
+    for (int number = 1; number <= kArticleCount; ++number) {
+        uint32_t length = 0;
+        uint8_t* bytes = LoadRecord(number, nullptr, &length);
+        if (!bytes) continue;
+        if (length > *size) {
+            *size = length;
+            largest = number;
+        }
+        PlainFree(bytes);
+    }
+    return largest;
+}
 
 void Print(const char* setting, const char* what, const Timing& t, double goal) {
-    std::printf("%-9s %-46s median %7.3f ms  min %7.3f  max %7.3f  %s\n", setting, what, t.Median, t.Min,
+    std::printf("%-8s %-60s median %7.3f ms  min %7.3f  max %7.3f  %s\n", setting, what, t.Median, t.Min,
                 t.Max, t.Median < goal ? "(under goal)" : "(OVER GOAL)");
 }
 
@@ -51,7 +58,7 @@ void TimeHandlers(HWND window, uint32_t marks, const VerseIndex& index, int larg
     AppSettings.Marks = marks;
     ShowMarksAsSet(window);
     ArticleView*& view = AppSettings.View;
-    std::printf("%-9s shown: level %u (the face draws up to %u)\n", setting, ShownMarksLevel(view),
+    std::printf("%-8s shown: level %u (the face draws up to %u)\n", setting, ShownMarksLevel(view),
                 MarksTheViewFontDraws(view) & ~kOmitExtraordinaryDots);
 
     GoToArticle(window, uint16_t(largest));
@@ -69,29 +76,41 @@ void TimeHandlers(HWND window, uint32_t marks, const VerseIndex& index, int larg
           TimeRuns(kRuns, [&](int i) { GoToVerse(window, index, spans[i % kSpans]); }), kHandlerGoalMs);
 
     // The largest article after another one, so that each run reads it anew.
-    Print(setting, "the largest article shown", TimeRuns(kRuns, [&](int) {
-              GoToArticle(window, uint16_t(largest));
-              GdiFlush();
+    Print(setting, "the largest article shown (read, laid out, drawn)", TimeRuns(kRuns,
+              [&](int) { GoToArticle(window, 1); },
+              [&](int) { GoToArticle(window, uint16_t(largest)); }), kLargestGoalMs);
+    Print(setting, "the largest article laid out", TimeRuns(kRuns, [&](int) {
+              LayoutArticle(view, view->Text, kKeepPrevious);
           }), kLargestGoalMs);
-    (void)TimeRuns(1, [&](int) { GoToArticle(window, 1); });
+}
 
-    // The View menu's two commands, each run switching the other way.
-    GoToArticle(window, 1);
-    const uint32_t before = AppSettings.Marks;
-    Print(setting, "Vowel Points switched, Genesis 1", TimeRuns(kRuns, [&](int) {
-              ToggleVowelPoints();
-              ShowMarksAsSet(window);
-          }), kHandlerGoalMs);
-    Print(setting, "Accents switched, Genesis 1", TimeRuns(kRuns, [&](int) {
-              ToggleAccents();
-              ShowMarksAsSet(window);
-          }), kHandlerGoalMs);
-    GoToArticle(window, uint16_t(largest));
-    Print(setting, "Accents switched, the largest article", TimeRuns(kRuns, [&](int) {
-              ToggleAccents();
-              ShowMarksAsSet(window);
-          }), kLargestGoalMs);
-    AppSettings.Marks = before;
+// The View menu's commands, each timed from the setting it changes: the
+// marks loaded (or dropped), the article laid out again and drawn.
+void TimeSwitching(HWND window, int article, const char* where) {
+    GoToArticle(window, uint16_t(article));
+    struct Switch {
+        const char* What;
+        uint32_t From;
+        void (*Command)();
+    };
+    const Switch switches[] = {
+        {"Vowel Points on (letters to points)", kShowLetters, ToggleVowelPoints},
+        {"Accents on (points to accents)", kShowPoints, ToggleAccents},
+        {"Accents off (accents to points)", kShowPointsAndAccents, ToggleAccents},
+        {"Vowel Points off (accents to letters)", kShowPointsAndAccents, ToggleVowelPoints},
+    };
+    for (const Switch& one : switches) {
+        const std::string what = std::string(one.What) + ", " + where;
+        Print("switch", what.c_str(), TimeRuns(kRuns,
+                  [&](int) {
+                      AppSettings.Marks = one.From;
+                      ShowMarksAsSet(window);
+                  },
+                  [&](int) {
+                      one.Command();
+                      ShowMarksAsSet(window);
+                  }), kHandlerGoalMs);
+    }
 }
 }  // namespace
 
@@ -118,16 +137,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     const VerseIndex* index = BookVerseIndex();
-    size_t largestSize = 0;
+    uint32_t largestSize = 0;
     const int largest = LargestArticle(&largestSize);
     if (!index || !largest) {
         std::fprintf(stderr, "the book did not load\n");
         return 2;
     }
-    std::printf("face %ls at %d points; the largest article is %d (%zu bytes of letters)\n",
+    std::printf("face %ls at %d points; the largest article is %d (%u bytes of letters)\n",
                 AsWide(AppSettings.Font.FontName), kPointSize, largest, largestSize);
     TimeHandlers(window, kShowLetters, *index, largest);
     TimeHandlers(window, kShowPointsAndAccents, *index, largest);
+    AppSettings.Marks = kShowLetters;
+    TimeSwitching(window, 1, "Genesis 1");
+    TimeSwitching(window, largest, "the largest article");
 
     DestroyArticleView(AppSettings.View, kReleaseView);
     AppSettings.View = nullptr;

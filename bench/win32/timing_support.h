@@ -13,6 +13,7 @@
 #include "platform/ports.h"
 #include "platform/win32/wide_text.h"
 #include "settings/app_settings.h"
+#include "view/article_view.h"
 #include "view/letter_codes.h"
 
 // The build's generated/ folder as a Windows path: the first argument, or
@@ -59,6 +60,17 @@ inline double NowMs() {
     return double(now.QuadPart) * 1000.0 / double(frequency.QuadPart);
 }
 
+// What the shell does after a command: the view drawn again.
+class DrawingShell : public ShellPort {
+public:
+    void RepaintMain(void*, uint32_t) override { DrawArticleView(AppSettings.View, kErase); }
+    void UpdateScrollBar(void*) override {}
+    void UpdateBookmarkMark(void*) override {}
+    void LoadGlyphBitmaps() override {}
+    void DeleteGlyphBitmaps() override {}
+    void PostQuit(int32_t) override {}
+};
+
 // Messages the core would show, written to the error stream instead.
 class QuietMessages : public MessagePort {
 public:
@@ -72,11 +84,14 @@ struct Timing {
     double Median, Min, Max, Spread;   // Spread: the interquartile range
 };
 
-// runs timings of step(i), each ended by flushing GDI's batch.
-template <typename Step>
-Timing TimeRuns(int runs, Step step) {
+// runs timings of step(i), each ended by flushing GDI's batch; before(i),
+// untimed, sets each run up.
+template <typename Before, typename Step>
+Timing TimeRuns(int runs, Before before, Step step) {
     std::vector<double> samples;
     for (int i = 0; i < runs; ++i) {
+        before(i);
+        GdiFlush();
         const double start = NowMs();
         step(i);
         GdiFlush();
@@ -85,4 +100,8 @@ Timing TimeRuns(int runs, Step step) {
     std::sort(samples.begin(), samples.end());
     const size_t n = samples.size();
     return Timing{samples[n / 2], samples.front(), samples.back(), samples[n * 3 / 4] - samples[n / 4]};
+}
+template <typename Step>
+Timing TimeRuns(int runs, Step step) {
+    return TimeRuns(runs, [](int) {}, step);
 }

@@ -30,17 +30,6 @@ constexpr Rect kViewRect{10, 10, 10 + 620, 10 + 420};
 constexpr int kRuns = 21;
 constexpr double kGoalMs = 16.0;
 
-// What the shell does after a command: the view drawn again.
-class DrawingShell : public ShellPort {
-public:
-    void RepaintMain(void*, uint32_t) override { DrawArticleView(AppSettings.View, kErase); }
-    void UpdateScrollBar(void*) override {}
-    void UpdateBookmarkMark(void*) override {}
-    void LoadGlyphBitmaps() override {}
-    void DeleteGlyphBitmaps() override {}
-    void PostQuit(int32_t) override {}
-};
-
 void Print(const char* what, const Timing& t) {
     std::printf("%-58s median %7.3f ms  min %7.3f  max %7.3f  %s\n", what, t.Median, t.Min, t.Max,
                 t.Median < kGoalMs ? "(under 16 ms)" : "(OVER 16 ms)");
