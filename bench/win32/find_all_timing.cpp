@@ -36,7 +36,7 @@ constexpr int32_t kPointSize = 16;
 constexpr Rect kViewRect{10, 10, 10 + 620, 10 + 420};
 constexpr int kRuns = 15;
 constexpr double kGoalMs = 100.0;
-constexpr double kFewHitsGoalMs = 16.0;
+constexpr double kKeystrokeGoalMs = 16.0;
 
 // Letters typed in reading order on a Hebrew layout; the last one is timed.
 struct TypedPattern {
@@ -46,9 +46,9 @@ struct TypedPattern {
 };
 const TypedPattern kPatterns[] = {
     {"one letter (yod)", u"\u05D9", kGoalMs},
-    {"elohim", u"\u05D0\u05DC\u05D4\u05D9\u05DD", kGoalMs},
-    {"bereshit bara (once)", u"\u05D1\u05E8\u05D0\u05E9\u05D9\u05EA \u05D1\u05E8\u05D0", kFewHitsGoalMs},
-    {"found nowhere", u"\u05E0\u05E9\u05E0\u05E9\u05E0", kFewHitsGoalMs},
+    {"elohim", u"\u05D0\u05DC\u05D4\u05D9\u05DD", kKeystrokeGoalMs},
+    {"bereshit bara (once)", u"\u05D1\u05E8\u05D0\u05E9\u05D9\u05EA \u05D1\u05E8\u05D0", kKeystrokeGoalMs},
+    {"found nowhere", u"\u05E0\u05E9\u05E0\u05E9\u05E0", kKeystrokeGoalMs},
 };
 
 double OpenedAtMs = 0;
@@ -128,23 +128,12 @@ int main(int argc, char** argv) {
     StartWithUnicodeFont(u"DejaVu Sans", kPointSize);
     if (argc > 1) UseFaceArgument(argv[1]);
     AppSettings.Marks = argc > 2 ? uint32_t(std::atoi(argv[2])) : 0;
-    ResourceRecordSource records;
-    QuietMessages messages;
-    DrawingShell shell;
-    Ports.Records = &records;
-    Ports.Messages = &messages;
-    Ports.Shell = &shell;
+    const TimingPorts ports;
     // The article view the dialog takes its face and marks from, on a window
     // of its own as in the program.
-    HWND window = CreateWindowExW(0, L"STATIC", L"timing", WS_OVERLAPPEDWINDOW, 0, 0, kViewRect.Right + 40,
-                                  kViewRect.Bottom + 60, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    HDC windowDc = GetDC(window);
-    GdiTextDevice device(windowDc);
     AppSettings.Lesson = 1;
-    if (ShowFirstArticle(window, &device, kViewRect) != 0) {
-        std::fprintf(stderr, "the first article could not be shown\n");
-        return 2;
-    }
+    const TimingWindow shown(kViewRect, 0);
+    if (!shown.Shown()) return 2;
     std::printf("face %ls, rows drawn with marks level %u\n", AsWide(AppSettings.View->Font.FontName),
                 ShownMarksLevel(AppSettings.View));
     // What the opening does besides making the dialog, timed alone.
@@ -166,9 +155,5 @@ int main(int argc, char** argv) {
     }
     std::printf("working set after the dialog closed: %+.2f MB against before it opened\n",
                 Megabytes(double(WorkingBytes()) - double(BytesBeforeOpening)));
-    DestroyArticleView(AppSettings.View, kReleaseView);
-    AppSettings.View = nullptr;
-    ReleaseDC(window, windowDc);
-    DestroyWindow(window);
     return 0;
 }

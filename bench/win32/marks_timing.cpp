@@ -118,24 +118,13 @@ int main(int argc, char** argv) {
     setvbuf(stdout, nullptr, _IONBF, 0);
     StartWithUnicodeFont(u"Ezra SIL", kPointSize);
     if (argc > 1) UseFaceArgument(argv[1]);
-    ResourceRecordSource records;
-    QuietMessages messages;
-    DrawingShell shell;
-    Ports.Records = &records;
-    Ports.Messages = &messages;
-    Ports.Shell = &shell;
+    const TimingPorts ports;
 
-    HWND window = CreateWindowExW(0, L"STATIC", L"timing", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
-                                  kViewRect.Right + 40, kViewRect.Bottom + 60, nullptr, nullptr,
-                                  GetModuleHandleW(nullptr), nullptr);
-    HDC windowDc = GetDC(window);
-    GdiTextDevice device(windowDc);
     AppSettings.Lesson = 1;
     AppSettings.Marks = kShowLetters;
-    if (ShowFirstArticle(window, &device, kViewRect) != 0) {
-        std::fprintf(stderr, "the first article could not be shown\n");
-        return 2;
-    }
+    const TimingWindow shown(kViewRect);
+    if (!shown.Shown()) return 2;
+    HWND window = shown.Window();
     const VerseIndex* index = BookVerseIndex();
     uint32_t largestSize = 0;
     const int largest = LargestArticle(&largestSize);
@@ -151,9 +140,5 @@ int main(int argc, char** argv) {
     TimeSwitching(window, 1, "Genesis 1");
     TimeSwitching(window, largest, "the largest article");
 
-    DestroyArticleView(AppSettings.View, kReleaseView);
-    AppSettings.View = nullptr;
-    ReleaseDC(window, windowDc);
-    DestroyWindow(window);
     return 0;
 }

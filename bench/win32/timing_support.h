@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "platform/ports.h"
+#include "platform/win32/resource_record_source.h"
 #include "platform/win32/wide_text.h"
 #include "settings/app_settings.h"
+#include "store/navigation.h"
 #include "view/article_view.h"
 #include "view/letter_codes.h"
+#include "view/win32/gdi_text_device.h"
 
 // The build's generated/ folder as a Windows path: the first argument, or
 // ORVENDEL_BINARY_DIR/generated; a Linux path is reached through drive Z:.
@@ -79,6 +82,53 @@ public:
         return kIdOk;
     }
 };
+
+// The ports the core calls, as in the program: the book from this tool's
+// resources, messages to the error stream, the view drawn again after a
+// command.
+struct TimingPorts {
+    ResourceRecordSource Records;
+    QuietMessages Messages;
+    DrawingShell Shell;
+    TimingPorts() {
+        Ports.Records = &Records;
+        Ports.Messages = &Messages;
+        Ports.Shell = &Shell;
+    }
+};
+
+// A window of its own with the article view on it, showing the current
+// article (AppSettings.Lesson) as the program does; torn down at the end.
+// Shown() is false when the article could not be shown.
+class TimingWindow {
+public:
+    explicit TimingWindow(const Rect& viewRect, DWORD visible = WS_VISIBLE)
+        : window_(CreateWindowExW(0, L"STATIC", L"timing", WS_OVERLAPPEDWINDOW | visible, 0, 0,
+                                  viewRect.Right + 40, viewRect.Bottom + 60, nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr)),
+          dc_(GetDC(window_)),
+          device_(dc_),
+          shown_(ShowFirstArticle(window_, &device_, viewRect) == 0) {
+        if (!shown_) std::fprintf(stderr, "the first article could not be shown\n");
+    }
+    TimingWindow(const TimingWindow&) = delete;
+    TimingWindow& operator=(const TimingWindow&) = delete;
+    ~TimingWindow() {
+        if (AppSettings.View) DestroyArticleView(AppSettings.View, kReleaseView);
+        AppSettings.View = nullptr;
+        ReleaseDC(window_, dc_);
+        DestroyWindow(window_);
+    }
+    HWND Window() const { return window_; }
+    bool Shown() const { return shown_; }
+
+private:
+    HWND window_;
+    HDC dc_;
+    GdiTextDevice device_;
+    bool shown_;
+};
+
 
 struct Timing {
     double Median, Min, Max, Spread;   // Spread: the interquartile range

@@ -38,25 +38,14 @@ void Print(const char* what, const Timing& t) {
 
 int main() {
     StartWithUnicodeFont(kFace, kPointSize);
-    ResourceRecordSource records;
-    QuietMessages messages;
-    DrawingShell shell;
+    const TimingPorts ports;
     Win32ClipboardPort clipboard;
-    Ports.Records = &records;
-    Ports.Messages = &messages;
-    Ports.Shell = &shell;
     Ports.Clipboard = &clipboard;
 
-    HWND window = CreateWindowExW(0, L"STATIC", L"timing", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
-                                  kViewRect.Right + 40, kViewRect.Bottom + 60, nullptr, nullptr,
-                                  GetModuleHandleW(nullptr), nullptr);
-    HDC windowDc = GetDC(window);
-    GdiTextDevice device(windowDc);
     AppSettings.Lesson = 1;
-    if (ShowFirstArticle(window, &device, kViewRect) != 0) {
-        std::fprintf(stderr, "the first article could not be shown\n");
-        return 2;
-    }
+    const TimingWindow shown(kViewRect);
+    if (!shown.Shown()) return 2;
+    HWND window = shown.Window();
 
     const double buildStart = NowMs();
     const VerseIndex* index = BookVerseIndex();
@@ -82,9 +71,5 @@ int main() {
     GoToVerse(window, *index, VerseSpan{26, 119, 1, 176});
     Print("Copy Verse: Psalm 119 whole, over its articles", TimeRuns(kRuns, [&](int) { CopyVerse(AppSettings.View); }));
 
-    DestroyArticleView(AppSettings.View, kReleaseView);
-    AppSettings.View = nullptr;
-    ReleaseDC(window, windowDc);
-    DestroyWindow(window);
     return 0;
 }
