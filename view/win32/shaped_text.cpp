@@ -147,3 +147,51 @@ void ShapedRun::Draw(int x, int y) {
     }
     if (alignment != GDI_ERROR) SetTextAlign(dc_, alignment);
 }
+
+bool ShapedRun::OneItem(Glyphs* glyphs) const {
+    if (!shaped_ || items_.size() != 1) return false;
+    const Item& item = items_.front();
+    *glyphs = Glyphs{item.Analysis, item.Glyphs, item.Advances, item.Offsets, item.Width};
+    return true;
+}
+
+const ShapedRun::Glyphs* ClusterGlyphs::Find(HDC dc, const std::wstring& cluster) {
+    const auto known = known_.find(cluster);
+    if (known != known_.end()) return &known->second;
+    if (unshapable_.count(cluster)) return nullptr;
+    ShapedRun::Glyphs glyphs;
+    if (!ShapedRun(dc, cluster.data(), int(cluster.size())).OneItem(&glyphs)) {
+        unshapable_.emplace(cluster, true);
+        return nullptr;
+    }
+    return &known_.emplace(cluster, std::move(glyphs)).first->second;
+}
+
+int ClusterGlyphs::Width(HDC dc, const std::wstring& cluster) {
+    const ShapedRun::Glyphs* glyphs = Find(dc, cluster);
+    return glyphs ? glyphs->Width : -1;
+}
+
+bool ClusterGlyphs::Draw(HDC dc, const std::vector<std::wstring>& clusters, int x, int y) {
+    // Each cluster's glyphs are in display order; the run's leftmost cluster
+    // is the last read.
+    ShapedRun::Glyphs run;
+    bool first = true;
+    for (auto cluster = clusters.rbegin(); cluster != clusters.rend(); ++cluster) {
+        const ShapedRun::Glyphs* glyphs = Find(dc, *cluster);
+        if (!glyphs || !glyphs->Analysis.fRTL) return false;
+        if (first) run.Analysis = glyphs->Analysis;
+        first = false;
+        run.Ids.insert(run.Ids.end(), glyphs->Ids.begin(), glyphs->Ids.end());
+        run.Advances.insert(run.Advances.end(), glyphs->Advances.begin(), glyphs->Advances.end());
+        run.Offsets.insert(run.Offsets.end(), glyphs->Offsets.begin(), glyphs->Offsets.end());
+    }
+    if (run.Ids.empty()) return true;
+    SCRIPT_CACHE* cache = CacheFor(dc);
+    if (!cache) return false;
+    const UINT alignment = SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    const HRESULT drawn = OnFirstUse::ScriptTextOut(dc, cache, x, y, 0, nullptr, &run.Analysis, run.Ids.data(),
+                                                    int(run.Ids.size()), run.Advances.data(), run.Offsets.data());
+    if (alignment != GDI_ERROR) SetTextAlign(dc, alignment);
+    return SUCCEEDED(drawn);
+}

@@ -9,6 +9,8 @@
 #include <usp10.h>
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 // One run shaped in the font selected in a device context.
@@ -28,6 +30,17 @@ public:
     // Draws the run with its left edge at x, top at y.
     void Draw(int x, int y);
 
+    // A run the engine took as one item: its analysis and glyphs (display
+    // order), their advances and offsets. False for a run of several items.
+    struct Glyphs {
+        SCRIPT_ANALYSIS Analysis{};
+        std::vector<WORD> Ids;
+        std::vector<int> Advances;
+        std::vector<GOFFSET> Offsets;
+        int Width = 0;
+    };
+    bool OneItem(Glyphs* glyphs) const;
+
 private:
     struct Item {
         SCRIPT_ANALYSIS Analysis;
@@ -45,4 +58,26 @@ private:
     std::vector<int> logicalWidths_;
     int width_ = 0;
     bool shaped_ = false;
+};
+
+// Letters with their marks (and what follows them) shaped one at a time and
+// remembered, then drawn many together without shaping again: list rows show
+// the same letters with the same marks row after row, and shaping is most of
+// the cost of drawing them under Wine. For one font, selected in the device
+// context passed.
+class ClusterGlyphs {
+public:
+    // The width of one cluster (reading order); -1 when the engine cannot
+    // shape it as one item.
+    int Width(HDC dc, const std::wstring& cluster);
+    // Draws clusters given in reading order right to left, the run's left
+    // edge at x, its top at y; false (nothing drawn) when one of them cannot
+    // be drawn so.
+    bool Draw(HDC dc, const std::vector<std::wstring>& clusters, int x, int y);
+    void Forget() { known_.clear(); }
+
+private:
+    const ShapedRun::Glyphs* Find(HDC dc, const std::wstring& cluster);
+    std::unordered_map<std::wstring, ShapedRun::Glyphs> known_;
+    std::unordered_map<std::wstring, bool> unshapable_;
 };
