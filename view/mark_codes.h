@@ -92,3 +92,8 @@ constexpr bool IsWordSign(char32_t character) {
     return character == kMaqaf || character == kPaseq || character == kSofPasuq ||
            character == kReversedNun;
 }
+// A point or accent that sits on the letter before it: not the signs that
+// stand between words.
+constexpr bool IsCombiningMark(char32_t character) {
+    return character > kMarkBase && character <= kMarkBase + kLastMarkValue && !IsWordSign(character);
+}

@@ -7,9 +7,7 @@
 namespace {
 
 // A point or accent that sits on the letter before it.
-bool IsCombining(char16_t unit) {
-    return (unit > kMarkBase && unit <= kMarkBase + kLastMarkValue && !IsWordSign(unit)) || IsWindows1255Point(unit);
-}
+bool IsCombining(char16_t unit) { return IsCombiningMark(unit) || IsWindows1255Point(unit); }
 
 }  // namespace
 

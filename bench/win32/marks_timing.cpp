@@ -56,7 +56,12 @@ void Print(const char* setting, const char* what, const Timing& t, double goal) 
 void TimeHandlers(HWND window, uint32_t marks, const VerseIndex& index, int largest) {
     const char* setting = marks == kShowLetters ? "letters" : "accents";
     AppSettings.Marks = marks;
+    // The first article shown with marks shapes each of its letters with
+    // their marks for the first time; later ones find most of them known.
+    const double start = NowMs();
     ShowMarksAsSet(window);
+    GdiFlush();
+    std::printf("%-8s the article shown first in this setting: %.3f ms\n", setting, NowMs() - start);
     ArticleView*& view = AppSettings.View;
     std::printf("%-8s shown: level %u (the face draws up to %u)\n", setting, ShownMarksLevel(view),
                 MarksTheViewFontDraws(view) & ~kOmitExtraordinaryDots);

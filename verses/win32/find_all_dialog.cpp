@@ -24,7 +24,6 @@
 #include "view/letter_codes.h"
 #include "view/mark_codes.h"
 #include "view/win32/gdi_text_device.h"
-#include "view/win32/shaped_text.h"
 
 namespace {
 
@@ -60,10 +59,6 @@ struct FindAllState {
     };
     LoadedMarks Marks[32];
     unsigned MarksUses;
-    // Each letter with its marks (and what follows it) met so far, shaped in
-    // the field's font: shaping a row's letters anew at every keystroke was
-    // most of the cost of drawing the list.
-    ClusterGlyphs Clusters;
 };
 FindAllState State{};
 
@@ -140,35 +135,14 @@ struct ShapedString {
     bool StartsCluster(size_t i) const { return i == 0 || i == Units.size() || UnitBytes[i] != UnitBytes[i - 1]; }
 };
 
-// The units [first, last) of a string as its letters with their marks.
-std::vector<std::wstring> ClustersOf(const ShapedString& shaped, size_t first, size_t last) {
-    std::vector<std::wstring> clusters;
-    for (size_t i = first; i < last;) {
-        size_t next = i + 1;
-        while (!shaped.StartsCluster(next)) ++next;
-        clusters.emplace_back(shaped.Units.begin() + ptrdiff_t(i), shaped.Units.begin() + ptrdiff_t(next));
-        i = next;
-    }
-    return clusters;
-}
-
 // The article's bytes [first, end) around the hit, composed with their marks
-// and measured byte by byte: a letter with its marks takes the same room
-// wherever it stands.
-void ShapeAroundHit(GdiTextDevice& device, const ArticleMarks& marks, const BookHit& hit, int32_t first, int32_t end,
+// and shaped.
+void ShapeAroundHit(TextDevice& device, const ArticleMarks& marks, const BookHit& hit, int32_t first, int32_t end,
                     ShapedString* shaped) {
     ComposeMarkedRun(ArticleTextOf(State.Text, hit.Article), marks, first, end, State.MarksLevel, &shaped->Units,
                      &shaped->UnitBytes);
     shaped->Advances.assign(shaped->Units.size(), 0);
-    for (size_t i = 0; i < shaped->Units.size();) {
-        size_t next = i + 1;
-        while (!shaped->StartsCluster(next)) ++next;
-        const std::wstring cluster(shaped->Units.begin() + ptrdiff_t(i), shaped->Units.begin() + ptrdiff_t(next));
-        const int width = State.Clusters.Width(device.Dc(), cluster);
-        shaped->Advances[i] = width >= 0 ? width
-                                         : device.MeasureShapedRun(shaped->Units.data() + i, int32_t(next - i), nullptr);
-        i = next;
-    }
+    device.MeasureShapedRun(shaped->Units.data(), int32_t(shaped->Units.size()), shaped->Advances.data());
     const int32_t hitStart = int32_t(hit.Last) + 1 - int32_t(hit.Length);
     shaped->HitFirst = shaped->Units.size();
     shaped->HitLast = 0;
@@ -184,7 +158,7 @@ void ShapeAroundHit(GdiTextDevice& device, const ArticleMarks& marks, const Book
 // Shaping is the row's cost, so only the bytes around the hit that can show
 // are shaped: first as many as letters a quarter of the font's height wide
 // would fill, twice as many while the row could show more.
-void DrawMarkedHitString(GdiTextDevice& device, const RECT& row, const ArticleMarks& marks, const BookHit& hit,
+void DrawMarkedHitString(TextDevice& device, const RECT& row, const ArticleMarks& marks, const BookHit& hit,
                          HitString string, int32_t right) {
     const int32_t room = right - row.left - kPieceGap;
     const int32_t hitStart = int32_t(hit.Last) + 1 - int32_t(hit.Length);
@@ -221,14 +195,13 @@ void DrawMarkedHitString(GdiTextDevice& device, const RECT& row, const ArticleMa
     device.FillSolid(Rect{hitLeft, row.top + 1, hitLeft + shaped.Width(shaped.HitFirst, shaped.HitLast), row.bottom - 1},
                      kHitBack);
     const int32_t y = row.top + (row.bottom - row.top - device.Metrics().Height) / 2;
-    if (!State.Clusters.Draw(device.Dc(), ClustersOf(shaped, from, to), left, y))
-        device.DrawShapedRun(shaped.Units.data() + from, int32_t(to - from), left, y);
+    device.DrawShapedRun(shaped.Units.data() + from, int32_t(to - from), left, y);
 }
 
 // A hit's row: its reference against the right edge, and left of it the
 // string that holds the hit, the hit on yellow; with the marks the article
 // shows.
-void DrawHitRow(GdiTextDevice& device, const RECT& row, const BookHit& hit) {
+void DrawHitRow(TextDevice& device, const RECT& row, const BookHit& hit) {
     const std::u16string reference =
         StoredOrderUnits(TurnedOrder(FormatReference(*State.Index, HitVerse(State.Text, *State.Index, hit))));
     const int32_t referenceWidth = WidthOf(device, reference, 0, reference.size());
@@ -429,7 +402,6 @@ INT_PTR OnDestroy() {
     State.Text = BookText{};
     State.List = HitList{};
     for (FindAllState::LoadedMarks& loaded : State.Marks) loaded = FindAllState::LoadedMarks{};
-    State.Clusters.Forget();
     return FALSE;
 }
 

@@ -1,5 +1,7 @@
 #include "view/win32/gdi_text_device.h"
 
+#include <memory>
+
 #include "platform/win32/selected_object.h"
 #include "platform/win32/wide_text.h"
 #include "settings/app_settings.h"
@@ -94,6 +96,8 @@ void GdiTextDevice::DrawRunCentred(const char16_t* units, int32_t count, const R
 int32_t GdiTextDevice::MeasureShapedRun(const char16_t* units, int32_t count, int32_t* advances) {
     if (count <= 0) return 0;
     if (InWindows1255Positions(units, count)) return TextDevice::MeasureShapedRun(units, count, advances);
+    int width = 0;
+    if (MeasureByClusters(dc_, AsWide(units), count, advances, &width)) return width;
     ShapedRun run(dc_, AsWide(units), count);
     if (!run.Shaped()) return TextDevice::MeasureShapedRun(units, count, advances);
     if (advances)
@@ -107,18 +111,30 @@ void GdiTextDevice::DrawShapedRun(const char16_t* units, int32_t count, int32_t 
         TextDevice::DrawShapedRun(units, count, x, y);
         return;
     }
-    ShapedRun run(dc_, AsWide(units), count);
-    if (!run.Shaped()) {
-        TextDevice::DrawShapedRun(units, count, x, y);
-        return;
+    // From the font's remembered clusters where it can, else shaped whole.
+    int width = 0;
+    const bool byClusters = MeasureByClusters(dc_, AsWide(units), count, nullptr, &width);
+    std::unique_ptr<ShapedRun> run;
+    if (!byClusters) {
+        run = std::make_unique<ShapedRun>(dc_, AsWide(units), count);
+        if (!run->Shaped()) {
+            TextDevice::DrawShapedRun(units, count, x, y);
+            return;
+        }
+        width = run->Width();
     }
     if (GetBkMode(dc_) == OPAQUE) {
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc_, &metrics);
-        FillSolid(Rect{x, y, x + run.Width(), y + metrics.tmHeight}, GetBkColor(dc_));
+        FillSolid(Rect{x, y, x + width, y + metrics.tmHeight}, GetBkColor(dc_));
     }
     const int mode = SetBkMode(dc_, TRANSPARENT);
-    run.Draw(x, y);
+    if (run) {
+        run->Draw(x, y);
+    } else if (!DrawByClusters(dc_, AsWide(units), count, x, y)) {
+        ShapedRun whole(dc_, AsWide(units), count);
+        whole.Draw(x, y);
+    }
     SetBkMode(dc_, mode);
 }
 

@@ -2,19 +2,23 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <memory>
 
 #include "platform/win32/system_function.h"
+#include "view/mark_codes.h"
 
 namespace {
 
 // The engine's cache of a font's tables and glyph widths, kept for the few
 // fonts in use: loading them anew for every run was most of the cost of
-// shaping a line under Wine. A cache belongs to one font at one resolution.
+// shaping a line under Wine. A cache belongs to one font at one resolution;
+// so do the font's clusters shaped so far.
 struct FontCache {
     LOGFONTW Font{};
     int PixelsPerInch = 0;
     SCRIPT_CACHE Cache = nullptr;
     unsigned LastUse = 0;
+    std::unique_ptr<ClusterGlyphs> Clusters;
 };
 constexpr int kCachedFonts = 8;
 FontCache Caches[kCachedFonts];
@@ -27,24 +31,41 @@ bool SameFont(const LOGFONTW& a, const LOGFONTW& b) {
            a.lfPitchAndFamily == b.lfPitchAndFamily && std::wcsncmp(a.lfFaceName, b.lfFaceName, LF_FACESIZE) == 0;
 }
 
-// The cache for the font selected in dc; the one unused longest makes room.
-// A run holds its cache only while it lives, far less than eight fonts' use.
-SCRIPT_CACHE* CacheFor(HDC dc) {
+// The caches of the font selected in dc; the one unused longest makes room.
+// A run holds its caches only while it lives, far less than eight fonts' use.
+FontCache* CachesFor(HDC dc) {
     LOGFONTW font{};
     HGDIOBJ selected = GetCurrentObject(dc, OBJ_FONT);
     if (!selected || !GetObjectW(selected, sizeof font, &font)) return nullptr;
     const int pixelsPerInch = GetDeviceCaps(dc, LOGPIXELSY);
     FontCache* oldest = &Caches[0];
     for (FontCache& cached : Caches) {
-        if (cached.Cache && cached.PixelsPerInch == pixelsPerInch && SameFont(cached.Font, font)) {
+        if (cached.LastUse != 0 && cached.PixelsPerInch == pixelsPerInch && SameFont(cached.Font, font)) {
             cached.LastUse = ++Uses;
-            return &cached.Cache;
+            return &cached;
         }
         if (cached.LastUse < oldest->LastUse) oldest = &cached;
     }
     if (oldest->Cache) OnFirstUse::ScriptFreeCache(&oldest->Cache);
-    *oldest = FontCache{font, pixelsPerInch, nullptr, ++Uses};
-    return &oldest->Cache;
+    *oldest = FontCache{font, pixelsPerInch, nullptr, ++Uses, std::make_unique<ClusterGlyphs>()};
+    return oldest;
+}
+
+SCRIPT_CACHE* CacheFor(HDC dc) {
+    FontCache* caches = CachesFor(dc);
+    return caches ? &caches->Cache : nullptr;
+}
+
+// A run's clusters, each a letter (or sign) with the marks after it.
+std::vector<std::wstring> ClustersOf(const wchar_t* units, int count) {
+    std::vector<std::wstring> clusters;
+    for (int i = 0; i < count;) {
+        int next = i + 1;
+        while (next < count && IsCombiningMark(char16_t(units[next]))) ++next;
+        clusters.emplace_back(units + i, units + next);
+        i = next;
+    }
+    return clusters;
 }
 
 }  // namespace
@@ -194,4 +215,27 @@ bool ClusterGlyphs::Draw(HDC dc, const std::vector<std::wstring>& clusters, int 
                                                     int(run.Ids.size()), run.Advances.data(), run.Offsets.data());
     if (alignment != GDI_ERROR) SetTextAlign(dc, alignment);
     return SUCCEEDED(drawn);
+}
+
+bool MeasureByClusters(HDC dc, const wchar_t* units, int count, int* advances, int* width) {
+    FontCache* caches = CachesFor(dc);
+    if (!caches) return false;
+    *width = 0;
+    int at = 0;
+    for (const std::wstring& cluster : ClustersOf(units, count)) {
+        const int clusterWidth = caches->Clusters->Width(dc, cluster);
+        if (clusterWidth < 0) return false;
+        if (advances) {
+            advances[at] = clusterWidth;
+            std::fill(advances + at + 1, advances + at + int(cluster.size()), 0);
+        }
+        at += int(cluster.size());
+        *width += clusterWidth;
+    }
+    return true;
+}
+
+bool DrawByClusters(HDC dc, const wchar_t* units, int count, int x, int y) {
+    FontCache* caches = CachesFor(dc);
+    return caches && caches->Clusters->Draw(dc, ClustersOf(units, count), x, y);
 }

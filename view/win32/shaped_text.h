@@ -74,10 +74,18 @@ public:
     // edge at x, its top at y; false (nothing drawn) when one of them cannot
     // be drawn so.
     bool Draw(HDC dc, const std::vector<std::wstring>& clusters, int x, int y);
-    void Forget() { known_.clear(); }
 
 private:
     const ShapedRun::Glyphs* Find(HDC dc, const std::wstring& cluster);
     std::unordered_map<std::wstring, ShapedRun::Glyphs> known_;
     std::unordered_map<std::wstring, bool> unshapable_;
 };
+
+// A run (reading order) measured or drawn from the clusters of the font
+// selected in dc, each shaped once and remembered with the font: a letter's
+// marks sit within its cluster and Hebrew faces take no kerning across
+// clusters, so the run is as shaping it whole gives it. Advances as
+// ShapedRun's logical widths. False when a cluster cannot be taken so; the
+// run is then to be shaped whole.
+bool MeasureByClusters(HDC dc, const wchar_t* units, int count, int* advances, int* width);
+bool DrawByClusters(HDC dc, const wchar_t* units, int count, int x, int y);
