@@ -119,9 +119,8 @@ const ArticleMarks* MarksOfHitString(uint16_t article, int32_t offset) {
     return HasMarksAt(slot->Marks.get(), offset) ? slot->Marks.get() : nullptr;
 }
 
-// A string's bytes around a hit with their marks, shaped: its units in
-// reading order, each unit's article byte and advance, and the hit's units
-// [HitFirst, HitLast).
+// A string with its marks, shaped: its units in reading order, each unit's
+// article byte and advance, and the hit's units [HitFirst, HitLast).
 struct ShapedString {
     std::u16string Units;
     std::vector<int32_t> UnitBytes, Advances;
@@ -135,59 +134,38 @@ struct ShapedString {
     bool StartsCluster(size_t i) const { return i == 0 || i == Units.size() || UnitBytes[i] != UnitBytes[i - 1]; }
 };
 
-// The article's bytes [first, end) around the hit, composed with their marks
-// and shaped.
-void ShapeAroundHit(TextDevice& device, const ArticleMarks& marks, const BookHit& hit, int32_t first, int32_t end,
-                    ShapedString* shaped) {
-    ComposeMarkedRun(ArticleTextOf(State.Text, hit.Article), marks, first, end, State.MarksLevel, &shaped->Units,
-                     &shaped->UnitBytes);
-    shaped->Advances.assign(shaped->Units.size(), 0);
-    device.MeasureShapedRun(shaped->Units.data(), int32_t(shaped->Units.size()), shaped->Advances.data());
-    const int32_t hitStart = int32_t(hit.Last) + 1 - int32_t(hit.Length);
-    shaped->HitFirst = shaped->Units.size();
-    shaped->HitLast = 0;
-    for (size_t i = 0; i < shaped->Units.size(); ++i) {
-        if (shaped->UnitBytes[i] < hitStart || shaped->UnitBytes[i] > int32_t(hit.Last)) continue;
-        shaped->HitFirst = std::min(shaped->HitFirst, i);
-        shaped->HitLast = i + 1;
-    }
-}
-
 // A hit's string drawn as the article shows it with marks: reading order runs
 // from the right edge leftwards, so what precedes the hit stands right of it.
-// Shaping is the row's cost, so only the bytes around the hit that can show
-// are shaped: first as many as letters a quarter of the font's height wide
-// would fill, twice as many while the row could show more.
 void DrawMarkedHitString(TextDevice& device, const RECT& row, const ArticleMarks& marks, const BookHit& hit,
                          HitString string, int32_t right) {
-    const int32_t room = right - row.left - kPieceGap;
-    const int32_t hitStart = int32_t(hit.Last) + 1 - int32_t(hit.Length);
-    const int32_t stringEnd = int32_t(string.Start) + int32_t(string.Length);
     ShapedString shaped;
-    size_t from = 0, to = 0;
-    for (int32_t context = room * 2 / std::max(1, device.Metrics().Height) + 2;; context *= 2) {
-        const int32_t first = std::max(int32_t(string.Start), hitStart - context);
-        const int32_t end = std::min(stringEnd, int32_t(hit.Last) + 1 + context);
-        ShapeAroundHit(device, marks, hit, first, end, &shaped);
-        if (shaped.HitFirst >= shaped.HitLast) return;
-        // As much on either side of the hit as half the room left takes.
-        from = 0;
-        to = shaped.Units.size();
-        if (shaped.Width(from, to) > room) {
-            const int32_t side = std::max(0, (room - shaped.Width(shaped.HitFirst, shaped.HitLast)) / 2);
-            from = shaped.HitFirst;
-            for (size_t i = shaped.HitFirst; i-- > 0;) {
-                if (shaped.Width(i, shaped.HitFirst) > side) break;
-                if (shaped.StartsCluster(i)) from = i;
-            }
-            to = shaped.HitLast;
-            for (size_t i = shaped.HitLast + 1; i <= shaped.Units.size(); ++i) {
-                if (shaped.Width(shaped.HitLast, i) > side) break;
-                if (shaped.StartsCluster(i)) to = i;
-            }
+    ComposeMarkedRun(ArticleTextOf(State.Text, hit.Article), marks, string.Start, string.Start + string.Length,
+                     State.MarksLevel, &shaped.Units, &shaped.UnitBytes);
+    shaped.Advances.assign(shaped.Units.size(), 0);
+    device.MeasureShapedRun(shaped.Units.data(), int32_t(shaped.Units.size()), shaped.Advances.data());
+    const int32_t hitStart = int32_t(hit.Last) + 1 - int32_t(hit.Length);
+    shaped.HitFirst = shaped.Units.size();
+    for (size_t i = 0; i < shaped.Units.size(); ++i) {
+        if (shaped.UnitBytes[i] < hitStart || shaped.UnitBytes[i] > int32_t(hit.Last)) continue;
+        shaped.HitFirst = std::min(shaped.HitFirst, i);
+        shaped.HitLast = i + 1;
+    }
+    if (shaped.HitFirst >= shaped.HitLast) return;
+    // As much on either side of the hit as half the room left takes.
+    const int32_t room = right - row.left - kPieceGap;
+    size_t from = 0, to = shaped.Units.size();
+    if (shaped.Width(from, to) > room) {
+        const int32_t side = std::max(0, (room - shaped.Width(shaped.HitFirst, shaped.HitLast)) / 2);
+        from = shaped.HitFirst;
+        for (size_t i = shaped.HitFirst; i-- > 0;) {
+            if (shaped.Width(i, shaped.HitFirst) > side) break;
+            if (shaped.StartsCluster(i)) from = i;
         }
-        const bool mayShowMore = (from == 0 && first > int32_t(string.Start)) || (to == shaped.Units.size() && end < stringEnd);
-        if (!mayShowMore) break;
+        to = shaped.HitLast;
+        for (size_t i = shaped.HitLast + 1; i <= shaped.Units.size(); ++i) {
+            if (shaped.Width(shaped.HitLast, i) > side) break;
+            if (shaped.StartsCluster(i)) to = i;
+        }
     }
     // The hit's yellow first, then the slice over it in one shaped run.
     const int32_t left = right - shaped.Width(from, to);

@@ -100,10 +100,10 @@ bool ShapedRun::ShapeItem(const wchar_t* units, int count, Item* item, int first
     int glyphCount = 0;
     HRESULT result = E_OUTOFMEMORY;
     for (int room = count * 3 / 2 + 16; result == E_OUTOFMEMORY && room < count * 8 + 64; room *= 2) {
-        item->Glyphs.resize(size_t(room));
+        item->Ids.resize(size_t(room));
         attributes.resize(size_t(room));
         result = OnFirstUse::ScriptShape(dc_, cache_, units, count, room, &item->Analysis,
-                                         item->Glyphs.data(), clusters.data(), attributes.data(),
+                                         item->Ids.data(), clusters.data(), attributes.data(),
                                          &glyphCount);
         if (result == USP_E_SCRIPT_NOT_IN_FONT) {
             // The font lacks the script's tables: its plain glyphs, unshaped.
@@ -112,11 +112,11 @@ bool ShapedRun::ShapeItem(const wchar_t* units, int count, Item* item, int first
         }
     }
     if (FAILED(result)) return false;
-    item->Glyphs.resize(size_t(glyphCount));
+    item->Ids.resize(size_t(glyphCount));
     item->Advances.resize(size_t(glyphCount));
     item->Offsets.resize(size_t(glyphCount));
     ABC extent{};
-    if (FAILED(OnFirstUse::ScriptPlace(dc_, cache_, item->Glyphs.data(), glyphCount, attributes.data(),
+    if (FAILED(OnFirstUse::ScriptPlace(dc_, cache_, item->Ids.data(), glyphCount, attributes.data(),
                                        &item->Analysis, item->Advances.data(), item->Offsets.data(),
                                        &extent)))
         return false;
@@ -133,7 +133,7 @@ void ShapedRun::GiveClustersTheirWidths(const Item& item, const std::vector<WORD
     std::vector<int> starts(clusters.begin(), clusters.end());
     std::sort(starts.begin(), starts.end());
     starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
-    const int glyphCount = int(item.Glyphs.size());
+    const int glyphCount = int(item.Ids.size());
     auto clusterWidth = [&](int named) {
         const auto at = std::lower_bound(starts.begin(), starts.end(), named);
         int first, end;
@@ -162,8 +162,8 @@ void ShapedRun::Draw(int x, int y) {
     const UINT alignment = SetTextAlign(dc_, TA_LEFT | TA_TOP | TA_NOUPDATECP);
     for (int logical : visualToLogical) {
         Item& item = items_[size_t(logical)];
-        OnFirstUse::ScriptTextOut(dc_, cache_, x, y, 0, nullptr, &item.Analysis, item.Glyphs.data(),
-                                  int(item.Glyphs.size()), item.Advances.data(), item.Offsets.data());
+        OnFirstUse::ScriptTextOut(dc_, cache_, x, y, 0, nullptr, &item.Analysis, item.Ids.data(),
+                                  int(item.Ids.size()), item.Advances.data(), item.Offsets.data());
         x += item.Width;
     }
     if (alignment != GDI_ERROR) SetTextAlign(dc_, alignment);
@@ -171,8 +171,7 @@ void ShapedRun::Draw(int x, int y) {
 
 bool ShapedRun::OneItem(Glyphs* glyphs) const {
     if (!shaped_ || items_.size() != 1) return false;
-    const Item& item = items_.front();
-    *glyphs = Glyphs{item.Analysis, item.Glyphs, item.Advances, item.Offsets, item.Width};
+    *glyphs = items_.front();
     return true;
 }
 
@@ -182,7 +181,7 @@ const ShapedRun::Glyphs* ClusterGlyphs::Find(HDC dc, const std::wstring& cluster
     if (unshapable_.count(cluster)) return nullptr;
     ShapedRun::Glyphs glyphs;
     if (!ShapedRun(dc, cluster.data(), int(cluster.size())).OneItem(&glyphs)) {
-        unshapable_.emplace(cluster, true);
+        unshapable_.insert(cluster);
         return nullptr;
     }
     return &known_.emplace(cluster, std::move(glyphs)).first->second;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // One run shaped in the font selected in a device context.
@@ -42,13 +43,7 @@ public:
     bool OneItem(Glyphs* glyphs) const;
 
 private:
-    struct Item {
-        SCRIPT_ANALYSIS Analysis;
-        std::vector<WORD> Glyphs;
-        std::vector<int> Advances;
-        std::vector<GOFFSET> Offsets;
-        int Width = 0;
-    };
+    using Item = Glyphs;   // one item of the run
     bool ShapeItem(const wchar_t* units, int count, Item* item, int firstUnit);
     static void GiveClustersTheirWidths(const Item& item, const std::vector<WORD>& clusters, int* widths);
 
@@ -61,10 +56,10 @@ private:
 };
 
 // Letters with their marks (and what follows them) shaped one at a time and
-// remembered, then drawn many together without shaping again: list rows show
-// the same letters with the same marks row after row, and shaping is most of
-// the cost of drawing them under Wine. For one font, selected in the device
-// context passed.
+// remembered, then drawn many together without shaping again: the book
+// repeats the same letters with the same marks line after line, and shaping
+// is most of the cost of drawing them under Wine. For one font, selected in
+// the device context passed.
 class ClusterGlyphs {
 public:
     // The width of one cluster (reading order); -1 when the engine cannot
@@ -78,7 +73,7 @@ public:
 private:
     const ShapedRun::Glyphs* Find(HDC dc, const std::wstring& cluster);
     std::unordered_map<std::wstring, ShapedRun::Glyphs> known_;
-    std::unordered_map<std::wstring, bool> unshapable_;
+    std::unordered_set<std::wstring> unshapable_;
 };
 
 // A run (reading order) measured or drawn from the clusters of the font
