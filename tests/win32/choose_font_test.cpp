@@ -217,7 +217,7 @@ TEST_F(ChooseFont, CulmusFaceChecks5D0AndTheSampleReadsAsTheAlphabet) {
     const LRESULT tav = SendMessageW(sample, EM_POSFROMCHAR, tavAt, 0);
     EXPECT_GE(short(HIWORD(tav)), short(HIWORD(alef))) << "tav is on the top line's level or below";
 
-    ASSERT_TRUE(WaitUntilHandled(dialog));
+    ASSERT_TRUE(WaitUntilPainted(dialog));
     const Capture picture = CaptureClientArea(dialog);
     ASSERT_GT(picture.Width, 0);
     RECT inside{};

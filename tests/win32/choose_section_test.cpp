@@ -38,10 +38,6 @@ protected:
         if (dialog) EXPECT_TRUE(WaitUntilHandled(dialog));
         return dialog;
     }
-    // Waits until the dialog has handled what was sent to it and painted.
-    void WaitUntilPainted(HWND dialog) {
-        for (int i = 0; i < 200 && DialogState(dialog).NeedsPaint; ++i) Sleep(10);
-    }
     WindowState DialogState(HWND dialog) {
         WindowState state;
         EXPECT_TRUE(ProbeWindowState(dialog, 0, &state));
@@ -50,7 +46,7 @@ protected:
     // The lines of text the dialog shows, from its pixels (kept as
     // ocr/<test name>.bmp in the build tree, to look at).
     std::vector<InkRow> DialogRows(HWND dialog) {
-        WaitUntilPainted(dialog);
+        EXPECT_TRUE(WaitUntilPainted(dialog));
         const Capture capture = CaptureClientArea(dialog);
         if (!BinaryDir().empty()) {
             CreateDirectoryW(WinePath(BinaryDir() + "/ocr").c_str(), nullptr);

@@ -1,6 +1,7 @@
 #include "tests/win32/support/window_state_probe.h"
 
 #include <string>
+#include <vector>
 
 #include "tests/win32/probe/window_state_record.h"
 
@@ -81,6 +82,32 @@ bool ProbeWindowState(HWND window, UINT menuCommand, WindowState* state, DWORD t
 bool WaitUntilHandled(HWND window) {
     WindowState ignored;
     return ProbeWindowState(window, 0, &ignored);
+}
+
+namespace {
+
+BOOL CALLBACK CollectChild(HWND child, LPARAM windows) {
+    reinterpret_cast<std::vector<HWND>*>(windows)->push_back(child);
+    return TRUE;
+}
+
+}  // namespace
+
+bool WaitUntilPainted(HWND window) {
+    std::vector<HWND> windows{window};
+    EnumChildWindows(window, CollectChild, reinterpret_cast<LPARAM>(&windows));
+    const DWORD start = GetTickCount();
+    for (HWND each : windows) {
+        WindowState state;
+        do {
+            // A paint comes once the queue is empty: after the answer.
+            if (!ProbeWindowState(each, 0, &state)) return false;
+            if (!state.NeedsPaint) break;
+            Sleep(10);
+        } while (GetTickCount() - start < 10000);
+        if (state.NeedsPaint) return false;
+    }
+    return true;
 }
 
 bool WaitUntilInputHandled(HWND window) {

@@ -23,6 +23,9 @@ bool ProbeWindowState(HWND window, UINT menuCommand, WindowState* state, DWORD t
 
 // Waits until everything posted to the window so far has been handled.
 bool WaitUntilHandled(HWND window);
+// Waits until everything posted to the window has been handled and neither
+// it nor any window inside it (a dialog's controls) has a paint pending.
+bool WaitUntilPainted(HWND window);
 // Waits until typed input (SendInput) has been taken from the window's queue
 // and handled too.
 bool WaitUntilInputHandled(HWND window);
