@@ -15,6 +15,7 @@
 #include "store/record_loader.h"
 #include "tests/fakes/fake_ports.h"
 #include "tools/book/book_records.h"
+#include "study/study_records.h"
 #include "view/mark_codes.h"
 
 inline std::map<uint16_t, std::vector<uint8_t>> BuiltBookArticleRecords() {
@@ -32,6 +33,11 @@ inline std::map<uint16_t, std::vector<uint8_t>> BuiltBookArticleRecords() {
             std::ifstream file(generated / RecordFileName(id), std::ios::binary);
             if (file) records[id] = {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         }
+    }
+    // The words' study: the words records, the codes, the dictionary.
+    for (int id = kWordsRecordBase + 1; id <= kMorphCodesRecordId + 1 + kMaxLexiconParts; ++id) {
+        std::ifstream file(generated / RecordFileName(uint16_t(id)), std::ios::binary);
+        if (file) records[uint16_t(id)] = {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
     return records;
 }

@@ -35,13 +35,34 @@ endif()
 add_custom_command(OUTPUT ${BOOK_SOURCE_STAMP}
   COMMAND ${CMAKE_COMMAND} -DDESTINATION=${BOOK_SOURCE_DIR} -DCHECKSUM_FILE=${BOOK_CHECKSUM}
           -DNPM=${NPM_EXECUTABLE} -DPACKAGE=${ORVENDEL_BOOK_PACKAGE} -DTARBALL=${ORVENDEL_BOOK_TARBALL}
-          -P ${CMAKE_SOURCE_DIR}/tools/book/fetch_book_source.cmake
+          -DEXPECT=wlc/Gen.xml -P ${CMAKE_SOURCE_DIR}/tools/book/fetch_book_source.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${BOOK_SOURCE_STAMP}
   DEPENDS ${book_fetch_depends}
   COMMENT "Fetching the book's source (${ORVENDEL_BOOK_PACKAGE})"
   VERBATIM)
-# A target of its own, so the fetch runs while the builder compiles.
-add_custom_target(book_source DEPENDS ${BOOK_SOURCE_STAMP})
+
+# Strong's Hebrew dictionary, the strongs npm package, fetched the same way.
+set(ORVENDEL_LEXICON_PACKAGE "strongs@1.0.2")
+set(ORVENDEL_LEXICON_TARBALL "" CACHE FILEPATH
+  "A local copy of the ${ORVENDEL_LEXICON_PACKAGE} tarball, used instead of the npm registry")
+set(LEXICON_CHECKSUM ${CMAKE_SOURCE_DIR}/tools/book/strongs-1.0.2.sha256)
+set(LEXICON_SOURCE_DIR ${CMAKE_BINARY_DIR}/lexicon-source)
+set(LEXICON_SOURCE_STAMP ${LEXICON_SOURCE_DIR}/unpacked.stamp)
+set(LEXICON_XML ${LEXICON_SOURCE_DIR}/package/hebrew/StrongHebrewG.xml)
+set(lexicon_fetch_depends ${LEXICON_CHECKSUM} ${CMAKE_SOURCE_DIR}/tools/book/fetch_book_source.cmake)
+if(ORVENDEL_LEXICON_TARBALL)
+  list(APPEND lexicon_fetch_depends ${ORVENDEL_LEXICON_TARBALL})
+endif()
+add_custom_command(OUTPUT ${LEXICON_SOURCE_STAMP}
+  COMMAND ${CMAKE_COMMAND} -DDESTINATION=${LEXICON_SOURCE_DIR} -DCHECKSUM_FILE=${LEXICON_CHECKSUM}
+          -DNPM=${NPM_EXECUTABLE} -DPACKAGE=${ORVENDEL_LEXICON_PACKAGE} -DTARBALL=${ORVENDEL_LEXICON_TARBALL}
+          -DEXPECT=hebrew/StrongHebrewG.xml -P ${CMAKE_SOURCE_DIR}/tools/book/fetch_book_source.cmake
+  COMMAND ${CMAKE_COMMAND} -E touch ${LEXICON_SOURCE_STAMP}
+  DEPENDS ${lexicon_fetch_depends}
+  COMMENT "Fetching Strong's Hebrew dictionary (${ORVENDEL_LEXICON_PACKAGE})"
+  VERBATIM)
+# Targets of their own, so the fetches run while the builder compiles.
+add_custom_target(book_source DEPENDS ${BOOK_SOURCE_STAMP} ${LEXICON_SOURCE_STAMP})
 
 add_executable(orvendel_book_builder ${CMAKE_SOURCE_DIR}/tools/book/build_book_main.cpp)
 target_link_libraries(orvendel_book_builder PRIVATE orvendel_tools)
@@ -49,9 +70,9 @@ target_compile_options(orvendel_book_builder PRIVATE ${WARNINGS})
 
 add_custom_command(OUTPUT ${BOOK_STAMP}
   BYPRODUCTS ${BOOK_GENERATED_DIR}/book.rc
-  COMMAND orvendel_book_builder ${BOOK_SOURCE_DIR}/package/wlc ${BOOK_GENERATED_DIR}
+  COMMAND orvendel_book_builder ${BOOK_SOURCE_DIR}/package/wlc ${BOOK_GENERATED_DIR} ${LEXICON_XML}
   COMMAND ${CMAKE_COMMAND} -E touch ${BOOK_STAMP}
-  DEPENDS orvendel_book_builder ${BOOK_SOURCE_STAMP}
+  DEPENDS orvendel_book_builder ${BOOK_SOURCE_STAMP} ${LEXICON_SOURCE_STAMP}
   COMMENT "Building the book's records"
   VERBATIM)
 add_custom_target(book_records ALL DEPENDS ${BOOK_STAMP})

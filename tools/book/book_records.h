@@ -24,6 +24,9 @@ struct BuiltBook {
     std::vector<BookRecord> Records;      // the articles in order, then the contents
     // The articles' marks (view/mark_codes.h): article by article, part by part.
     std::vector<BookRecord> MarksRecords;
+    // The words' lemmas and morphology, the codes and the dictionary
+    // (study/study_records.h), when the dictionary was given.
+    std::vector<BookRecord> StudyRecords;
 };
 
 BuiltBook BuildBook(const std::vector<SourceBook>& books);

@@ -93,6 +93,21 @@ std::u32string QereText(const pugi::xml_node& reading, const std::string& where)
     return text;
 }
 
+// A word's analysis; its morphemes' letters from its text, '/' between them.
+SourceWord AnalysedWord(const pugi::xml_node& word, const std::string& where) {
+    SourceWord analysed{word.attribute("lemma").value(), word.attribute("morph").value(), {}, {}, {}};
+    if (analysed.Lemma.empty() || analysed.Morph.size() < 2) Fail(where, "a word without lemma or morphology");
+    const std::string text = WordUtf8(word);
+    for (size_t start = 0;;) {
+        const size_t slash = text.find('/', start);
+        analysed.MorphemeLetters.push_back(
+            uint8_t(HebrewToLetterCodes(text.substr(start, slash == std::string::npos ? slash : slash - start)).size()));
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return analysed;
+}
+
 uint8_t InsertionByte(char32_t point, const std::string& where) {
     if (point >= 0x05D0 && point <= 0x05EA) return uint8_t(kFirstLetterCode + (point - 0x05D0));
     if (point > kMarkBase && point <= kMarkBase + kLastMarkValue) return MarkValue(point);
@@ -154,6 +169,7 @@ SourceVerse ParseVerse(const pugi::xml_node& verse, int number, const std::strin
             const std::string word = PointedToLetterCodes(WordUtf8(child), &wordMarks);
             if (word.empty()) Fail(where, "a word without letters");
             if (!joined) addByte(' ');
+            parsed.Words.push_back(AnalysedWord(child, where));
             for (size_t k = 0; k < word.size(); ++k) {
                 addByte(word[k]);
                 marks.back() = wordMarks[k];
@@ -175,8 +191,15 @@ SourceVerse ParseVerse(const pugi::xml_node& verse, int number, const std::strin
             if (std::strcmp(child.attribute("type").value(), "variant") != 0) continue;
             const pugi::xml_node reading = child.find_child_by_attribute("rdg", "type", "x-qere");
             // A word written and not read has an empty reading: nothing follows it.
-            if (reading && reading.first_child())
+            if (reading && reading.first_child()) {
                 insertAfterLastLetter(U" [" + QereText(reading, where) + U"]");
+                if (parsed.Words.empty()) Fail(where, "a qere before the first word");
+                for (pugi::xml_node read : reading.children("w")) {
+                    SourceWord qere = AnalysedWord(read, where);
+                    qere.PointedText = WordUtf8(read);
+                    parsed.Words.back().Qere.push_back(std::move(qere));
+                }
+            }
         } else {
             Fail(where, "unexpected element <" + name + " type=\"" + child.attribute("type").value() + "\">");
         }

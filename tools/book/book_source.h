@@ -1,9 +1,22 @@
 // The biblical text as read from the source's OSIS files: books, chapters and
 // verses, the verse text already in letter codes (reading order).
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// A word as the source analyses it: its lemma and morphology attributes as
+// written, the letters of each of its morphemes, and the words read in its
+// place when it is a ketiv with a qere (their pointed text kept, '/' between
+// morphemes).
+struct SourceWord {
+    std::string Lemma;
+    std::string Morph;
+    std::vector<uint8_t> MorphemeLetters;
+    std::string PointedText;            // a qere's only
+    std::vector<SourceWord> Qere;
+};
 
 struct SourceVerse {
     int Number;
@@ -13,6 +26,7 @@ struct SourceVerse {
     // the points and accents on each letter, and after a ketiv its qere, after
     // a word a paseq or reversed nun that follows it.
     std::string Marks;
+    std::vector<SourceWord> Words;   // the written words of Text, in order
 };
 
 struct SourceChapter {

@@ -1,4 +1,4 @@
-// orvendel_book_builder <source wlc directory> <generated directory>
+// orvendel_book_builder <source wlc directory> <generated directory> <Strong's Hebrew dictionary XML>
 // Reads the biblical text, writes the book's records into
 // <generated>/records/ and their resource script <generated>/book.rc, and
 // prints the book's figures. Files whose bytes are unchanged are left alone,
@@ -14,6 +14,8 @@
 #include "store/record_loader.h"
 #include "tools/book/book_records.h"
 #include "tools/book/book_source.h"
+#include "tools/book/study_records.h"
+#include "study/study_records.h"
 
 namespace {
 void WriteIfChanged(const std::filesystem::path& path, const void* bytes, size_t size) {
@@ -63,21 +65,37 @@ void PrintFigures(const BuiltBook& book, double seconds) {
     std::printf("marks: %zu records, %zu bytes uncompressed, %zu bytes as records; largest %d (%zu bytes)\n",
                 book.MarksRecords.size(), marks, marksCompressed, largestMarks->Identifier,
                 largestMarks->Data.size());
+    size_t words = 0, wordsCompressed = 0, lexicon = 0, lexiconCompressed = 0, other = 0;
+    for (const BookRecord& record : book.StudyRecords) {
+        if (record.Identifier <= kWordsRecordBase + kArticleCount) {
+            words += record.Data.size();
+            wordsCompressed += record.Record.size();
+        } else if (record.Identifier >= kLexiconRecordBase) {
+            lexicon += record.Data.size();
+            lexiconCompressed += record.Record.size();
+        } else {
+            other += record.Record.size();
+        }
+    }
+    std::printf("words: %zu bytes uncompressed, %zu as records; dictionary: %zu bytes, %zu as records; "
+                "codes and index: %zu as records\n", words, wordsCompressed, lexicon, lexiconCompressed, other);
     std::printf("built in %.2f s\n", seconds);
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <source wlc directory> <generated directory>\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <source wlc directory> <generated directory> <dictionary XML>\n", argv[0]);
         return 2;
     }
     try {
         const auto start = std::chrono::steady_clock::now();
-        const BuiltBook book = BuildBook(LoadBookSource(argv[1]));
+        const std::vector<SourceBook> source = LoadBookSource(argv[1]);
+        BuiltBook book = BuildBook(source);
+        AddStudyRecords(&book, source, LoadLexicon(argv[3]));
         const std::filesystem::path generated = argv[2];
         std::filesystem::create_directories(generated / "records");
-        for (const std::vector<BookRecord>* records : {&book.Records, &book.MarksRecords})
+        for (const std::vector<BookRecord>* records : {&book.Records, &book.MarksRecords, &book.StudyRecords})
             for (const BookRecord& record : *records)
                 WriteIfChanged(generated / RecordFileName(record.Identifier), record.Record.data(),
                                record.Record.size());

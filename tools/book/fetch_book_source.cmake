@@ -1,7 +1,9 @@
-# Brings the book's source, the morphhb npm package, into DESTINATION and
-# unpacks it there (DESTINATION/package/wlc/*.xml). Run with cmake -P:
+# Brings an npm package the book is built from (the text, morphhb, or the
+# dictionary, strongs) into DESTINATION and unpacks it there
+# (DESTINATION/package/...). Run with cmake -P:
 #   -DDESTINATION=<dir> -DCHECKSUM_FILE=<file with "<sha256>  <tarball name>">
-#   -DNPM=<npm> -DPACKAGE=morphhb@2.0.2 [-DTARBALL=<a local copy of the tarball>]
+#   -DNPM=<npm> -DPACKAGE=morphhb@2.0.2 -DEXPECT=wlc/Gen.xml
+#   [-DTARBALL=<a local copy of the tarball>]
 # A tarball already in DESTINATION is reused when its checksum holds; a local
 # copy is taken instead of the registry for offline builds. Either way the
 # bytes must match the checksum kept with the sources.
@@ -24,14 +26,14 @@ function(checksum_of path result)
 endfunction()
 
 if(TARBALL)
-  message(STATUS "Book source: the local copy ${TARBALL}")
+  message(STATUS "${PACKAGE}: the local copy ${TARBALL}")
   file(COPY_FILE "${TARBALL}" "${tarball}" ONLY_IF_DIFFERENT)
 else()
   checksum_of("${tarball}" cached)
   if(cached STREQUAL expected)
-    message(STATUS "Book source: the cached ${tarball}")
+    message(STATUS "${PACKAGE}: the cached ${tarball}")
   else()
-    message(STATUS "Book source: npm pack ${PACKAGE}")
+    message(STATUS "${PACKAGE}: npm pack ${PACKAGE}")
     execute_process(COMMAND "${NPM}" pack "${PACKAGE}" --silent
       WORKING_DIRECTORY "${DESTINATION}" RESULT_VARIABLE npm_result)
     if(NOT npm_result EQUAL 0)
@@ -49,6 +51,6 @@ endif()
 
 file(REMOVE_RECURSE "${DESTINATION}/package")
 file(ARCHIVE_EXTRACT INPUT "${tarball}" DESTINATION "${DESTINATION}")
-if(NOT EXISTS "${DESTINATION}/package/wlc/Gen.xml")
-  message(FATAL_ERROR "${tarball} holds no wlc/Gen.xml")
+if(NOT EXISTS "${DESTINATION}/package/${EXPECT}")
+  message(FATAL_ERROR "${tarball} holds no ${EXPECT}")
 endif()
