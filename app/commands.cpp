@@ -9,6 +9,8 @@
 #include "output/clipboard_copy.h"
 #include "output/win32/printing.h"
 #include "resources/resource_ids.h"
+#include "study/lemma_index.h"
+#include "study/win32/word_study_dialog.h"
 #include "search/book_search.h"
 #include "search/win32/search_dialog.h"
 #include "settings/app_settings.h"
@@ -75,7 +77,12 @@ void NextArticle(HWND window) { StepArticle(window, +1); }
 void Search(HWND window) { ShowSearchDialog(window); }
 void SearchAgain(HWND window) { SearchBook(window); }
 void GoToVerses(HWND window) { ShowGoToVerseDialog(window); }
-void FindAll(HWND window) { ShowFindAllDialog(window); }
+void FindAll(HWND window) {
+    FindAllOptions options;
+    options.Query = RunLemmaQuery;
+    ShowFindAllDialog(window, options);
+}
+void WordStudy(HWND window) { ShowWordStudy(window, -1, -1); }
 
 struct CommandEntry {
     int Command;
@@ -103,6 +110,7 @@ const CommandEntry kCommands[] = {
     {IDM_FIND_ALL,             FindAll},
     {IDM_VOWEL_POINTS,         VowelPoints},
     {IDM_ACCENTS,              Accents},
+    {IDM_WORD_STUDY,           WordStudy},
 };
 
 }  // namespace

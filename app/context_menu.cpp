@@ -2,6 +2,7 @@
 
 #include "resources/resource_ids.h"
 #include "settings/app_settings.h"
+#include "study/win32/word_study_dialog.h"
 #include "verses/verse_selection.h"
 #include "view/article_view.h"
 
@@ -17,6 +18,7 @@ constexpr MenuItem kItems[] = {
     {IDM_COPY, kCopyItem},
     {IDM_APPEND_TO_CLIPBOARD, kAppendItem},
     {IDM_BOOKMARK, kBookmarkItem},
+    {IDM_WORD_STUDY, kWordStudyItem},
 };
 
 // Marks the verse under the click, or the top one; returns where the menu opens.
@@ -42,7 +44,15 @@ LRESULT OnContextMenu(HWND window, LPARAM lParam) {
     HMENU menu = CreatePopupMenu();
     if (!menu) return 0;
     for (const MenuItem& item : kItems) AppendMenuW(menu, MF_STRING, item.Command, item.Text);
-    TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr);
+    const UINT command = UINT(TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD,
+                                             at.x, at.y, 0, window, nullptr));
     DestroyMenu(menu);
+    if (command == IDM_WORD_STUDY && lParam != kFromKeyboard) {
+        POINT client = at;
+        ScreenToClient(window, &client);
+        ShowWordStudy(window, client.x, client.y);
+    } else if (command != 0) {
+        SendMessageW(window, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+    }
     return 0;
 }

@@ -15,7 +15,9 @@
 #include "dialogs/win32/about_dialog.h"
 #include "settings/app_settings.h"
 #include "settings/win32/window_placement.h"
+#include "platform/ports.h"
 #include "store/shut_down.h"
+#include "study/win32/word_study_dialog.h"
 #include "view/article_view.h"
 
 namespace {
@@ -65,9 +67,27 @@ LRESULT OnHelp(HWND window) {
     return TRUE;
 }
 
+// The top line before the last click, which a double click goes back to:
+// the first click of a double click may have paged.
+uint16_t TopLineBeforeClick = 0;
+
 LRESULT OnLButtonDown(HWND window, LPARAM lParam) {
-    if (ArticleView* view = AppSettings.View)
-        ClickScroll(window, view, LOWORD(lParam), HIWORD(lParam), kRedraw);
+    if (ArticleView* view = AppSettings.View) {
+        TopLineBeforeClick = view->TopLine;
+        ClickScroll(window, view, short(LOWORD(lParam)), short(HIWORD(lParam)), kRedraw);
+    }
+    return 0;
+}
+
+// A double click studies the word under it and never pages.
+LRESULT OnLButtonDblClk(HWND window, LPARAM lParam) {
+    ArticleView* view = AppSettings.View;
+    if (!view) return 0;
+    if (view->TopLine != TopLineBeforeClick) {
+        ScrollArticleView(view, int32_t(TopLineBeforeClick) - view->TopLine, kRedraw, kNoClampAtEnd);
+        if (Ports.Shell) Ports.Shell->UpdateScrollBar(window);
+    }
+    ShowWordStudy(window, short(LOWORD(lParam)), short(HIWORD(lParam)));
     return 0;
 }
 
@@ -86,6 +106,7 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
             break;
         case WM_VSCROLL:     return OnVScroll(window, wParam, lParam);
         case WM_LBUTTONDOWN: return OnLButtonDown(window, lParam);
+        case WM_LBUTTONDBLCLK: return OnLButtonDblClk(window, lParam);
         case WM_MOUSEWHEEL:  return OnMouseWheel(window, wParam);
         case WM_CONTEXTMENU: return OnContextMenu(window, lParam);
         case WM_DPICHANGED:  return OnDpiChanged(window, wParam, lParam);

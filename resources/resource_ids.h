@@ -51,6 +51,11 @@
 #define IDC_FIND_FIELD IDC_SEARCH_FIELD
 #define IDC_FIND_STATUS 1050
 #define IDC_FIND_LIST 1051
+/* The Word Study dialog: the study drawn in its panel, and its buttons. */
+#define IDD_WORD_STUDY 122
+#define IDC_STUDY_PANEL 1060
+#define IDC_STUDY_FIND_FORMS 1061
+#define IDC_STUDY_COPY 1062
 
 #define IDM_ABOUT 40004
 #define IDM_CHECK_FOR_UPDATES 129
@@ -72,6 +77,7 @@
 #define IDM_COPY_VERSE 40012
 #define IDM_VOWEL_POINTS 40013
 #define IDM_ACCENTS 40014
+#define IDM_WORD_STUDY 40015
 
 /* The toolbar's control id and the number of pictures in its bitmap strip. */
 #define IDC_TOOLBAR 1

@@ -112,6 +112,12 @@ std::u16string QuoteVerses(const VerseIndex& index, const VerseSpan& span) {
     return quote + reference;
 }
 
+void PutClipboardText(const std::u16string& text) {
+    ClipboardPort* clipboard = Ports.Clipboard;
+    if (!clipboard || text.empty()) return;
+    PlaceBoth(clipboard, FilledBlock(clipboard, text.c_str(), (text.size() + 1) * sizeof(char16_t)), 0, nullptr);
+}
+
 void PutVerseQuote(const std::u16string& quote) {
     ClipboardPort* clipboard = Ports.Clipboard;
     if (!clipboard || quote.empty()) return;

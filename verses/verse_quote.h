@@ -16,3 +16,6 @@ std::u16string QuoteVerses(const VerseIndex& index, const VerseSpan& span);
 // Text document with right-to-left paragraphs. Nothing is placed for an empty
 // quote.
 void PutVerseQuote(const std::u16string& quote);
+
+// Places text alone on the clipboard as Unicode text.
+void PutClipboardText(const std::u16string& text);

@@ -98,6 +98,8 @@ bool CurrentChapter(const VerseIndex& index, uint8_t* book, uint8_t* chapter) {
 }
 
 // The verses Copy Verse takes from the view of the current article.
+}  // namespace
+
 bool VersesToCopy(const VerseIndex& index, const ArticleView* view, VerseSpan* span) {
     if (!view || !view->Text || !view->Lines) return false;
     if (MarkShown(view)) {
@@ -120,8 +122,6 @@ bool VersesToCopy(const VerseIndex& index, const ArticleView* view, VerseSpan* s
     *span = VerseSpan{book, chapter, block->Verse, block->Verse};
     return true;
 }
-
-}  // namespace
 
 int32_t GoToVerse(void* window, const VerseIndex& index, const VerseSpan& span) {
     const uint16_t article = ArticleHoldingVerse(index, span.Book, span.Chapter, span.FirstVerse);

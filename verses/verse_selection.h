@@ -20,5 +20,9 @@ int32_t GoToVerse(void* window, const VerseIndex& index, const VerseSpan& span);
 bool MarkVerseAt(const VerseIndex& index, ArticleView* view, int32_t y);
 constexpr int32_t kTopVerse = -1;
 
+// The verses Copy Verse takes: the marked ones, else the search hit's, else
+// the first at the top of the page. False when there is none.
+bool VersesToCopy(const VerseIndex& index, const ArticleView* view, VerseSpan* span);
+
 // Copy Verse: those verses quoted on the clipboard with their reference.
 void CopyVerse(const ArticleView* view);

@@ -315,3 +315,36 @@ void DrawRunColored(TextDevice* dc, const uint8_t* run, int32_t count, int32_t x
     dc->SetTextColour(savedText);
     dc->SetBackColour(savedBack);
 }
+
+int32_t ByteAtPoint(ArticleView* view, int32_t x, int32_t y) {
+    if (!CanDraw(view) || !PointInView(view, x, y)) return -1;
+    PageTop page = FindTopLine(view);
+    const FontHandle savedFont = SelectFormatFont(view, StartFontWord(*page.Entry));
+    int32_t found = -1;
+    for (const ArticleLine* line = page.Entry; line->Format != 0 && page.Remaining >= line->Height; ++line) {
+        if (y < page.Y || y >= page.Y + line->Height) {
+            AdvancePast(*line, page, nullptr);
+            continue;
+        }
+        if (IsRuleFormat(line->Format) || x < line->X || x >= line->X + line->Width) break;
+        SelectFormatFont(view, line->Format);
+        const ByteRun main = MainRunOf(view->Text, *line);
+        if (const ArticleMarks* marks = MarksOfRun(view, main.Start)) {
+            const int32_t count = BoundedCount(view->Text + main.Start, main.Count);
+            const MarkedRun run = ComposeRun(view, *marks, main.Start, count, true);
+            int32_t right = line->X;
+            for (int32_t i = 0; i < count && found < 0; ++i) {
+                right += run.ByteWidths[size_t(i)];
+                if (x < right) found = main.Start + i;
+            }
+        } else {
+            int32_t width = x - line->X;
+            int32_t count = main.Count;
+            FitText(view->Dc, view->Text + main.Start, &width, &count);
+            if (count < main.Count) found = main.Start + count;
+        }
+        break;
+    }
+    view->Dc->SelectFont(savedFont);
+    return found;
+}

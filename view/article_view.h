@@ -164,4 +164,7 @@ int32_t PageStep(int32_t linesDrawn, uint32_t pageMode);
 int32_t ScrollArticleView(ArticleView* view, int32_t delta, int32_t redraw, int32_t clampAtEnd);
 int32_t ScrollToOffset(ArticleView* view, uint16_t offset);
 bool PointInView(const ArticleView* view, int32_t x, int32_t y);
+// The offset of the byte of a line's main run drawn at (x, y) on the page
+// shown, or -1 (outside the text, a rule, a verse's hanging number).
+int32_t ByteAtPoint(ArticleView* view, int32_t x, int32_t y);
 int32_t ClickScroll(void* window, ArticleView* view, int32_t x, int32_t y, int32_t redraw);

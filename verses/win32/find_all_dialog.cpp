@@ -40,6 +40,8 @@ constexpr uint32_t kWidestVerse = 178;
 // One dialog at a time. The book's text and the hits live as long as it.
 struct FindAllState {
     const VerseIndex* Index;
+    const FindAllOptions* Options;
+    bool QueryShown;   // the list is a query's, not the pattern's
     HFONT FieldFont;
     HFONT DialogFont;   // the dialog's, for the Latin counts; not owned
     BookText Text;
@@ -273,8 +275,14 @@ void SearchAgainForField(HWND dialog) {
     wchar_t units[kFieldMaxCharacters + 1] = {};
     ReadFieldText(FieldOf(dialog), units);
     ConvertPatternInto(AsUnits(units), State.Pattern);
-    FindAllHits(State.Text, *State.Index, State.Pattern, &State.List);
-    const std::string status = HitCountText(State.List);
+    std::string status;
+    const std::u16string typed = TypedReadingOrder(AsUnits(units), wcslen(units));
+    State.QueryShown = State.Options->Query &&
+                       State.Options->Query(State.Text, *State.Index, typed, AppSettings.Font.FontAsciiBase, &State.List, &status);
+    if (!State.QueryShown) {
+        FindAllHits(State.Text, *State.Index, State.Pattern, &State.List);
+        status = HitCountText(State.List);
+    }
     SetDlgItemTextW(dialog, IDC_FIND_STATUS, std::wstring(status.begin(), status.end()).c_str());
     HWND list = ListOf(dialog);
     SendMessageW(list, WM_SETREDRAW, FALSE, 0);
@@ -303,16 +311,26 @@ LRESULT CALLBACK FindFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM l
     return CallWindowProcW(SearchFieldProc, field, message, wParam, lParam);
 }
 
+struct FindAllRequest {
+    const VerseIndex* Index;
+    const FindAllOptions* Options;
+};
+
 INT_PTR OnInitDialog(HWND dialog, LPARAM lParam) {
     State = FindAllState{};
-    State.Index = DialogRequest<const VerseIndex>(lParam);
+    const FindAllRequest* request = DialogRequest<const FindAllRequest>(lParam);
+    State.Index = request->Index;
+    State.Options = request->Options;
     State.DialogFont = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
     LoadBookText(&State.Text);
     HWND field = FieldOf(dialog);
     State.FieldFont = CreateSearchFieldFont(field);
     State.MarksLevel = ShownMarksLevel(AppSettings.View);
     wchar_t text[kFieldMaxCharacters + 1] = {};
-    StoredPatternText(text);
+    if (State.Options->FieldText.empty())
+        StoredPatternText(text);
+    else
+        wcsncpy(text, State.Options->FieldText.c_str(), kFieldMaxCharacters);
     SetUpSearchField(field, State.FieldFont, kFieldMaxCharacters, text);
     SubclassControl(field, FindFieldProc, &SearchFieldProc);
     MeasureRows(ListOf(dialog));
@@ -396,12 +414,13 @@ INT_PTR CALLBACK FindAllDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
 
 }  // namespace
 
-void ShowFindAllDialog(HWND owner) {
+void ShowFindAllDialog(HWND owner, const FindAllOptions& options) {
     const VerseIndex* index = BookVerseIndex();
     if (!index) return;
-    if (RunDialog(IDD_FIND_ALL, owner, FindAllDialogProc, const_cast<VerseIndex*>(index)) != IDOK || !State.Chosen)
-        return;
-    std::memcpy(AppSettings.SearchString, State.Pattern, sizeof State.Pattern);
+    FindAllRequest request{index, &options};
+    if (RunDialog(IDD_FIND_ALL, owner, FindAllDialogProc, &request) != IDOK || !State.Chosen) return;
+    // A query's words are shown as a hit is; the stored pattern stays.
+    if (!State.QueryShown) std::memcpy(AppSettings.SearchString, State.Pattern, sizeof State.Pattern);
     // Where the dialog stood is painted now, not after the location box,
     // which no repaint draws again.
     UpdateWindow(owner);

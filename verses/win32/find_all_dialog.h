@@ -5,6 +5,21 @@
 #pragma once
 #include <windows.h>
 
-// Opens the dialog, modal, owned by owner; on Enter its pattern becomes the
-// stored one and the selected hit is shown.
-void ShowFindAllDialog(HWND owner);
+#include <string>
+
+#include "verses/book_hits.h"
+
+// A query the field's text in reading order may be instead of a pattern (a
+// lemma query, beginning with '='): true when it was one, the list and the
+// status line filled.
+using FindAllQuery = bool (*)(const BookText& text, const VerseIndex& index, const std::u16string& typed,
+                              int32_t fontAsciiBase, HitList* list, std::string* status);
+
+struct FindAllOptions {
+    FindAllQuery Query = nullptr;
+    std::wstring FieldText;   // what the field opens with (display order); the stored pattern when empty
+};
+
+// Opens the dialog, modal, owned by owner; on Enter the selected hit is shown
+// and, unless the field held a query, its pattern becomes the stored one.
+void ShowFindAllDialog(HWND owner, const FindAllOptions& options = FindAllOptions{});

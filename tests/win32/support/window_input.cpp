@@ -28,6 +28,12 @@ void ClickAt(HWND window, int x, int y) {
     PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
 }
 
+void DoubleClickAt(HWND window, int x, int y) {
+    ClickAt(window, x, y);
+    PostMessageW(window, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(x, y));
+    PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+}
+
 bool TypeKeys(HWND window, std::initializer_list<WORD> chord) {
     SetForegroundWindow(window);
     for (int i = 0; i < 100 && GetForegroundWindow() != window; ++i) Sleep(10);

@@ -16,6 +16,8 @@ void ScrollBarRequest(HWND window, WORD request, short thumbPosition = 0);
 void TurnWheel(HWND window, short delta);
 // A left click at (x, y) in the client area.
 void ClickAt(HWND window, int x, int y);
+// The messages of a double click at (x, y): down, up, double click, up.
+void DoubleClickAt(HWND window, int x, int y);
 
 // Brings the window to the front and types a chord: every key down in order,
 // then up in reverse order (for instance {VK_CONTROL, 'N'}). False when the
