@@ -86,12 +86,11 @@ bool ReadArticleWords(const uint8_t* text, uint32_t size, std::vector<uint8_t> r
     *words = ArticleWords{};
     std::vector<PlacedWord> places = WordPlaces(text, size);
     uint32_t at = 0;
-    AnalysedWord analysis;
     for (PlacedWord& place : places) {
         place.Entry = at;
-        if (!ReadWordEntry(record.data(), uint32_t(record.size()), &at, codes, false, &analysis)) return false;
         uint32_t letters = 0;
-        for (uint8_t count : analysis.MorphemeLetters) letters += count;
+        if (!WalkWordEntry(record.data(), uint32_t(record.size()), &at, codes, false, &letters, [](uint16_t) {}))
+            return false;
         if (letters > uint32_t(place.Last - place.First + 1u)) return false;
     }
     if (at != record.size()) return false;

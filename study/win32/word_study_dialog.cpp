@@ -28,6 +28,11 @@ namespace {
 constexpr int32_t kGap = 8;          // pixels between pieces, at 96 DPI
 constexpr int32_t kWordPixels = 28;  // the studied word's letters, at 96 DPI
 constexpr int32_t kRowPixels = 20;   // a morpheme's and a headword's letters
+// Once the study is shown, the lemma index is built while the reader reads,
+// so that Find All Forms lists at once: a timer's message comes after the
+// first paint.
+constexpr UINT_PTR kIndexTimer = 1;
+constexpr UINT kIndexDelayMs = 50;
 
 struct StudyRequest {
     WordStudy Study;
@@ -224,8 +229,18 @@ INT_PTR OnInitDialog(HWND dialog, LPARAM lParam) {
     State.WordFont = CreateLetterFont(dc, face, ScreenPixels(kWordPixels), FW_DONTCARE, kUnicodeBase);
     State.RowFont = CreateLetterFont(dc, face, ScreenPixels(kRowPixels), FW_DONTCARE, kUnicodeBase);
     ReleaseDC(dialog, dc);
-    EnableWindow(GetDlgItem(dialog, IDC_STUDY_FIND_FORMS), StudiedLemma(State.Request->Study) != 0);
+    const bool hasLemma = StudiedLemma(State.Request->Study) != 0;
+    EnableWindow(GetDlgItem(dialog, IDC_STUDY_FIND_FORMS), hasLemma);
     PlaceBesideWord(dialog);
+    if (hasLemma) SetTimer(dialog, kIndexTimer, kIndexDelayMs, nullptr);
+    return TRUE;
+}
+
+INT_PTR OnTimer(HWND dialog, WPARAM id) {
+    if (id != kIndexTimer) return FALSE;
+    KillTimer(dialog, kIndexTimer);
+    BookText text;
+    if (LoadBookText(&text)) BookLemmaIndex(text);
     return TRUE;
 }
 
@@ -286,6 +301,7 @@ INT_PTR CALLBACK WordStudyDialogProc(HWND dialog, UINT message, WPARAM wParam, L
         case WM_SIZE:       return OnSize(dialog, lParam);
         case WM_COMMAND:    return OnCommand(dialog, wParam);
         case WM_DRAWITEM:   return OnDrawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        case WM_TIMER:      return OnTimer(dialog, wParam);
         case WM_DESTROY:    return OnDestroy();
     }
     return FALSE;

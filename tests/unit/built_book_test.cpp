@@ -16,6 +16,7 @@
 #include "store/record_loader.h"
 #include "tests/fakes/fake_ports.h"
 #include "tools/book/book_records.h"
+#include "tools/book/study_records.h"
 #include "tools/book/book_source.h"
 #include "tools/book/display_order.h"
 #include "tools/book/hebrew_letter_codes.h"
@@ -23,6 +24,8 @@
 
 namespace {
 const std::filesystem::path kGenerated = std::filesystem::path(ORVENDEL_BOOK_BUILD_DIR) / "generated";
+const std::filesystem::path kLexicon =
+    std::filesystem::path(ORVENDEL_BOOK_BUILD_DIR) / "lexicon-source/package/hebrew/StrongHebrewG.xml";
 const std::filesystem::path kSource = std::filesystem::path(ORVENDEL_BOOK_BUILD_DIR) / "book-source/package/wlc";
 
 std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
@@ -237,7 +240,9 @@ TEST_F(EmbeddedBook, LargeLettersAreReadAsOrdinaryLetters) {
 
 TEST_F(EmbeddedBook, ASecondBuildFromTheSameSourceGivesTheSameBytes) {
     if (!std::filesystem::is_directory(kSource)) GTEST_SKIP() << "the book's source is not unpacked here";
-    const BuiltBook again = BuildBook(LoadBookSource(kSource.string()));
+    const std::vector<SourceBook> source = LoadBookSource(kSource.string());
+    BuiltBook again = BuildBook(source);
+    AddStudyRecords(&again, source, LoadLexicon(kLexicon.string()));
     ASSERT_EQ(again.Records.size(), records_.size());
     for (const BookRecord& record : again.Records)
         EXPECT_EQ(record.Record, records_[record.Identifier]) << "record " << record.Identifier;

@@ -87,6 +87,7 @@ TEST_F(ShellResources, FileMenuShowsEachCommandWithItsShortcut) {
                    {L"", 0},
                    {L"&Copy\bCtrl+C", 40007},
                    {L"Copy &Verse\bCtrl+Shift+C", 40012},
+                   {L"&Word Study\u2026\bCtrl+Shift+W", 40015},
                    {L"&Append to ClipBoard\bCtrl+E", 40009},
                    {L"&Print\bCtrl+P", 40008},
                    {L"E&xit\bCtrl+Q", 40005},
@@ -131,7 +132,7 @@ TEST_F(ShellResources, AcceleratorsSendTheCommandsTheMenusName) {
     const Key expected[] = {
         {FCONTROL, 'F', 40006}, {FALT, VK_F3, 116},    {0, VK_F3, 117},
         {FCONTROL, 'P', 40008}, {FCONTROL, 'C', 40007}, {FCONTROL | FSHIFT, 'C', 40012},
-        {FCONTROL, 'G', 40010}, {FCONTROL, 'E', 40009},
+        {FCONTROL | FSHIFT, 'W', 40015}, {FCONTROL, 'G', 40010}, {FCONTROL, 'E', 40009},
         {FCONTROL, 'D', 119},   {FCONTROL, 'Q', 40005}, {FCONTROL, 'N', 109},
         {FCONTROL, 'W', 116},   {FCONTROL, 'A', 117},   {FCONTROL, 'L', 40011},
         {FCONTROL | FSHIFT, 'P', 40013}, {FCONTROL | FSHIFT, 'A', 40014},
