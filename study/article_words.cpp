@@ -29,69 +29,40 @@ std::vector<PlacedWord> WordPlaces(const uint8_t* text, uint32_t size) {
     return places;
 }
 
-bool ReadWordEntry(const uint8_t* bytes, uint32_t length, uint32_t* at, const MorphCodes& codes, bool reading,
+bool ReadWordEntry(const uint8_t* bytes, uint32_t length, uint32_t* at, const MorphCodes& codes,
                    AnalysedWord* analysis) {
-    uint32_t i = *at;
-    if (i + 2 > length) return false;
-    const uint16_t head = uint16_t(bytes[i] << 8 | bytes[i + 1]);
-    i += 2;
-    analysis->Code = head & kWordCodeMask;
-    if (analysis->Code >= codes.Codes.size()) return false;
-    const uint32_t parts = (head >> kWordLemmaPartsShift) & kWordLemmaPartsMask;
-    if (parts == 0 || (reading && (head & kWordHasQere))) return false;
-    analysis->Lemma.clear();
-    for (uint32_t k = 0; k < parts; ++k) {
-        if (i >= length) return false;
-        if (bytes[i] & kLemmaNumberFlag) {
-            if (i + 2 > length) return false;
-            const uint16_t number = uint16_t((bytes[i] & ~kLemmaNumberFlag) << 8 | bytes[i + 1]);
-            if (number == 0) return false;
-            analysis->Lemma.push_back(LemmaPart{0, number});
-            i += 2;
-        } else {
-            if (bytes[i] < 'a' || bytes[i] > 'z') return false;
-            analysis->Lemma.push_back(LemmaPart{char(bytes[i]), 0});
-            ++i;
-        }
-    }
-    analysis->MorphemeLetters.clear();
-    const uint32_t morphemes = codes.MorphemeCounts[analysis->Code];
-    if (!reading) {
-        if (i + (morphemes - 1) > length) return false;
-        analysis->MorphemeLetters.assign(bytes + i, bytes + i + (morphemes - 1));
-        i += morphemes - 1;
-    }
-    if (reading) {
-        analysis->PointedText.clear();
-        while (i < length && bytes[i] != 0) analysis->PointedText += char(bytes[i++]);
-        if (i >= length) return false;
-        ++i;
-    }
-    analysis->Qere.clear();
-    if (head & kWordHasQere) {
-        if (i >= length || bytes[i] == 0) return false;
-        const uint32_t count = bytes[i++];
-        for (uint32_t k = 0; k < count; ++k) {
-            AnalysedWord read;
-            if (!ReadWordEntry(bytes, length, &i, codes, true, &read)) return false;
-            analysis->Qere.push_back(std::move(read));
-        }
-    }
-    *at = i;
-    return true;
+    // Fills the word, then each reading in turn.
+    struct Filler {
+        AnalysedWord* Word;
+        AnalysedWord* Filled;
+        void Code(uint16_t code) { Filled->Code = code; }
+        void Part(LemmaPart part) { Filled->Lemma.push_back(part); }
+        void Letters(uint8_t letters) { Filled->MorphemeLetters.push_back(letters); }
+        void Reading() { Filled = &Word->Qere.emplace_back(); }
+        void Text(const uint8_t* text, uint32_t count) { Filled->PointedText.assign(reinterpret_cast<const char*>(text), count); }
+    } filler{analysis, analysis};
+    *analysis = AnalysedWord{};
+    return WalkWordEntry(bytes, length, at, codes, false, filler);
 }
 
 bool ReadArticleWords(const uint8_t* text, uint32_t size, std::vector<uint8_t> record, const MorphCodes& codes,
                       ArticleWords* words) {
     *words = ArticleWords{};
     std::vector<PlacedWord> places = WordPlaces(text, size);
+    struct LetterCount {
+        uint32_t Total = 0;
+        void Code(uint16_t) {}
+        void Part(LemmaPart) {}
+        void Letters(uint8_t count) { Total += count; }
+        void Reading() {}
+        void Text(const uint8_t*, uint32_t) {}
+    };
     uint32_t at = 0;
     for (PlacedWord& place : places) {
         place.Entry = at;
-        uint32_t letters = 0;
-        if (!WalkWordEntry(record.data(), uint32_t(record.size()), &at, codes, false, &letters, [](uint16_t) {}))
-            return false;
-        if (letters > uint32_t(place.Last - place.First + 1u)) return false;
+        LetterCount count;
+        if (!WalkWordEntry(record.data(), uint32_t(record.size()), &at, codes, false, count)) return false;
+        if (count.Total > uint32_t(place.Last - place.First + 1u)) return false;
     }
     if (at != record.size()) return false;
     words->Words = std::move(places);
@@ -114,7 +85,7 @@ bool LoadArticleWords(uint16_t article, const uint8_t* text, uint32_t size, Arti
 AnalysedWord AnalysisOf(const ArticleWords& words, const PlacedWord& word, const MorphCodes& codes) {
     AnalysedWord analysis;
     uint32_t at = word.Entry;
-    ReadWordEntry(words.Record.data(), uint32_t(words.Record.size()), &at, codes, false, &analysis);
+    ReadWordEntry(words.Record.data(), uint32_t(words.Record.size()), &at, codes, &analysis);
     uint32_t letters = 0;
     for (uint8_t count : analysis.MorphemeLetters) letters += count;
     analysis.MorphemeLetters.push_back(uint8_t(word.Last - word.First + 1 - letters));

@@ -56,35 +56,49 @@ AnalysedWord AnalysisOf(const ArticleWords& words, const PlacedWord& word, const
 // The word whose bytes hold offset, or null.
 const PlacedWord* WordAt(const ArticleWords& words, int32_t offset);
 
-// Walks one entry from *at without keeping it: each Strong's number of its
-// lemma (not of its reading's) goes to onNumber, and *letters becomes the
-// letters its morphemes but the last give. False when it runs past length or
-// is malformed; *at is then left as it was.
-template <typename OnNumber>
+// Walks one entry from *at, handing what it holds to visit: Code(code) first,
+// then Part(part) for each lemma part, Letters(letters) with the letters of
+// its morphemes but the last, and for each word read in its place
+// Reading(), that word's Code and Parts, and Text(text, count) with its
+// pointed text. False when it runs past length or is malformed; *at is then
+// left as it was.
+template <typename Visitor>
 bool WalkWordEntry(const uint8_t* bytes, uint32_t length, uint32_t* at, const MorphCodes& codes, bool reading,
-                   uint32_t* letters, OnNumber onNumber);
+                   Visitor& visit);
 
 // Walks one entry from at, filling analysis; false when it runs past the end
 // or is malformed.
 bool ReadWordEntry(const uint8_t* bytes, uint32_t length, uint32_t* at, const MorphCodes& codes,
-                   bool reading, AnalysedWord* analysis);
+                   AnalysedWord* analysis);
 
 // Calls visit(word, number) for each Strong's number of each entry of a
-// well-formed record, in order, word being the entry's index; false on
-// malformed bytes.
+// record (the written word's, not its reading's), in order, word being the
+// entry's index; false on malformed bytes.
 template <typename Visit>
 bool ForEachLemmaNumber(const std::vector<uint8_t>& record, const MorphCodes& codes, Visit visit) {
-    uint32_t at = 0, letters = 0;
-    for (uint32_t word = 0; at < record.size(); ++word)
-        if (!WalkWordEntry(record.data(), uint32_t(record.size()), &at, codes, false, &letters,
-                           [&](uint16_t number) { visit(word, number); }))
-            return false;
+    struct Numbers {
+        Visit& Found;
+        uint32_t Word = 0;
+        bool InReading = false;
+        void Code(uint16_t) {}
+        void Part(LemmaPart part) {
+            if (part.Number && !InReading) Found(Word, part.Number);
+        }
+        void Letters(uint8_t) {}
+        void Reading() { InReading = true; }
+        void Text(const uint8_t*, uint32_t) {}
+    } numbers{visit};
+    uint32_t at = 0;
+    for (; at < record.size(); ++numbers.Word) {
+        numbers.InReading = false;
+        if (!WalkWordEntry(record.data(), uint32_t(record.size()), &at, codes, false, numbers)) return false;
+    }
     return true;
 }
 
-template <typename OnNumber>
+template <typename Visitor>
 bool WalkWordEntry(const uint8_t* bytes, uint32_t length, uint32_t* at, const MorphCodes& codes, bool reading,
-                   uint32_t* letters, OnNumber onNumber) {
+                   Visitor& visit) {
     uint32_t i = *at;
     if (i + 2 > length) return false;
     const uint16_t head = uint16_t(bytes[i] << 8 | bytes[i + 1]);
@@ -93,36 +107,40 @@ bool WalkWordEntry(const uint8_t* bytes, uint32_t length, uint32_t* at, const Mo
     if (code >= codes.Codes.size()) return false;
     const uint32_t parts = (head >> kWordLemmaPartsShift) & kWordLemmaPartsMask;
     if (parts == 0 || (reading && (head & kWordHasQere))) return false;
+    visit.Code(code);
     for (uint32_t k = 0; k < parts; ++k) {
         if (i >= length) return false;
         if (bytes[i] & kLemmaNumberFlag) {
             if (i + 2 > length) return false;
             const uint16_t number = uint16_t((bytes[i] & ~kLemmaNumberFlag) << 8 | bytes[i + 1]);
             if (number == 0) return false;
-            if (!reading) onNumber(number);
+            visit.Part(LemmaPart{0, number});
             i += 2;
         } else {
             if (bytes[i] < 'a' || bytes[i] > 'z') return false;
+            visit.Part(LemmaPart{char(bytes[i]), 0});
             ++i;
         }
     }
-    *letters = 0;
     if (reading) {
+        const uint32_t start = i;
         while (i < length && bytes[i] != 0) ++i;
         if (i >= length) return false;
+        visit.Text(bytes + start, i - start);
         ++i;
     } else {
         const uint32_t given = codes.MorphemeCounts[code] - 1u;
         if (i + given > length) return false;
-        for (uint32_t k = 0; k < given; ++k) *letters += bytes[i + k];
+        for (uint32_t k = 0; k < given; ++k) visit.Letters(bytes[i + k]);
         i += given;
     }
     if (head & kWordHasQere) {
         if (i >= length || bytes[i] == 0) return false;
         const uint32_t count = bytes[i++];
-        uint32_t ignored = 0;
-        for (uint32_t k = 0; k < count; ++k)
-            if (!WalkWordEntry(bytes, length, &i, codes, true, &ignored, onNumber)) return false;
+        for (uint32_t k = 0; k < count; ++k) {
+            visit.Reading();
+            if (!WalkWordEntry(bytes, length, &i, codes, true, visit)) return false;
+        }
     }
     *at = i;
     return true;

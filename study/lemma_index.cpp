@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/utf8_text.h"
 #include "study/article_words.h"
 #include "study/study_data.h"
 #include "study/word_study.h"
@@ -36,7 +37,7 @@ std::string WithoutFinals(std::string letters) {
 
 std::string HeadwordLetters(const std::string& utf8) {
     std::string letters;
-    for (char16_t unit : Utf16Of(utf8)) {
+    for (char16_t unit : Utf16OfUtf8(utf8)) {
         const uint8_t letter = LetterOfUnit(unit, kUnicodeBase);
         if (letter) letters += char(letter);
     }

@@ -1,5 +1,6 @@
 #include "study/word_study.h"
 
+#include "platform/utf8_text.h"
 #include "study/morphology_words.h"
 #include "verses/verse_reference.h"
 #include "view/article_marks.h"
@@ -107,34 +108,14 @@ std::u16string CopyLine(const MorphemeStudy& row) {
     if (row.Prefix) {
         line += PrefixParticleName(row.Prefix).substr(0, 1);
     } else if (row.Entry) {
-        line += Utf16Of(row.Entry->Headword);
+        line += Utf16OfUtf8(row.Entry->Headword);
     }
-    line += u'\t' + Utf16Of(row.Code) + u'\t' + Utf16Of(row.Parsing) + u'\t';
-    if (row.Entry && !row.Prefix) line += Utf16Of(row.Entry->Explanation);
+    line += u'\t' + Utf16OfUtf8(row.Code) + u'\t' + Utf16OfUtf8(row.Parsing) + u'\t';
+    if (row.Entry && !row.Prefix) line += Utf16OfUtf8(row.Entry->Explanation);
     return line;
 }
 
 }  // namespace
-
-std::u16string Utf16Of(const std::string& utf8) {
-    std::u16string units;
-    for (size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<uint8_t>(utf8[i]);
-        const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-        char32_t point = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (int k = 1; k <= extra && i + k < utf8.size(); ++k)
-            point = (point << 6) | (static_cast<uint8_t>(utf8[i + k]) & 0x3F);
-        i += size_t(extra) + 1;
-        if (point >= 0x10000) {
-            point -= 0x10000;
-            units += char16_t(0xD800 + (point >> 10));
-            units += char16_t(0xDC00 + (point & 0x3FF));
-        } else {
-            units += char16_t(point);
-        }
-    }
-    return units;
-}
 
 std::u16string PrefixParticleName(char prefix) {
     for (const Particle& particle : kParticles)
@@ -164,7 +145,7 @@ bool StudyWord(const VerseIndex& index, uint16_t article, const uint8_t* text, c
     AddMorphemes(*codes, analysis, texts, &study->Morphemes);
     for (const AnalysedWord& read : analysis.Qere) {
         std::vector<std::u16string> readTexts;
-        const std::u16string pointed = Utf16Of(read.PointedText);
+        const std::u16string pointed = Utf16OfUtf8(read.PointedText);
         for (size_t start = 0;;) {
             const size_t slash = pointed.find(u'/', start);
             readTexts.push_back(ShownReading(pointed.substr(start, slash == std::u16string::npos ? slash : slash - start), level));

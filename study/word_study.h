@@ -47,6 +47,3 @@ uint16_t StudiedLemma(const WordStudy& study);
 // particle's letter, the code, the code in words, the explanation), the
 // qere's after a line "קרי"; CRLF between lines.
 std::u16string StudyText(const WordStudy& study);
-
-// UTF-8 to UTF-16 (the dictionary's and the readings' text).
-std::u16string Utf16Of(const std::string& utf8);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/utf8_text.h"
 #include "platform/win32/dialog.h"
 #include "platform/win32/selected_object.h"
 #include "platform/win32/wide_text.h"
@@ -87,7 +88,7 @@ int32_t LatinLines(HDC dc, const std::u16string& text, int32_t left, int32_t rig
     return box.bottom - box.top;
 }
 
-std::u16string Latin(const std::string& utf8) { return Utf16Of(utf8); }
+std::u16string Latin(const std::string& utf8) { return Utf16OfUtf8(utf8); }
 
 // A morpheme's row: its text and headword (or particle) against the right
 // edge, the number, transliteration and pronunciation, the parsing, the
@@ -105,7 +106,7 @@ int32_t MorphemeRow(HDC dc, const MorphemeStudy& row, const RECT& box, int32_t y
         else right -= ShapedWidth(device, row.Text) + 3 * gap;
         std::u16string head;
         if (row.Prefix) head = PrefixParticleName(row.Prefix);
-        else if (row.Entry) head = Utf16Of(row.Entry->Headword);
+        else if (row.Entry) head = Utf16OfUtf8(row.Entry->Headword);
         if (!row.Prefix && draw) DrawHebrew(device, head, right, y);
         if (row.Prefix && draw) {
             // "ב preposition": the letter, and the Latin name left of it.

@@ -154,8 +154,7 @@ TEST_F(WordStudy, TheMenuKeysStudyTheTopVersesFirstWordAndEscapeCloses) {
         << "not Genesis 1:1's first word";
     EXPECT_NE(copied.find(u"\tHR\tpreposition\t\r\n"), std::u16string::npos);
     ASSERT_TRUE(TypeKeys(dialog, {VK_ESCAPE}));
-    for (int i = 0; i < 100 && IsWindow(dialog); ++i) Sleep(20);
-    EXPECT_FALSE(IsWindow(dialog)) << "Escape left the study open";
+    EXPECT_TRUE(WaitForDialogToClose(dialog)) << "Escape left the study open";
 }
 
 TEST_F(WordStudy, TheContextMenuStudiesTheWordUnderTheClickInAnAramaicChapter) {

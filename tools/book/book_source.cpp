@@ -7,6 +7,7 @@
 
 #include <pugixml.hpp>
 
+#include "platform/utf8_text.h"
 #include "tools/book/book_canon.h"
 #include "tools/book/hebrew_letter_codes.h"
 #include "view/letter_codes.h"
@@ -48,21 +49,6 @@ std::string WordUtf8(const pugi::xml_node& word) {
     return utf8;
 }
 
-// UTF-8 to code points; the source is checked well formed by the letter codes.
-std::u32string CodePoints(std::string_view utf8) {
-    std::u32string points;
-    for (size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<uint8_t>(utf8[i]);
-        const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-        char32_t point = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (int k = 1; k <= extra && i + k < utf8.size(); ++k)
-            point = (point << 6) | (static_cast<uint8_t>(utf8[i + k]) & 0x3F);
-        points += point;
-        i += size_t(extra) + 1;
-    }
-    return points;
-}
-
 // A qere reading as it is shown after its ketiv: its words pointed as the
 // source points them (the morpheme separators left out), joined by a space
 // or a maqaf, a paseq after a word as in the text.
@@ -74,7 +60,7 @@ std::u32string QereText(const pugi::xml_node& reading, const std::string& where)
         const std::string name = child.name();
         if (name == "w") {
             if (!joined) text += U' ';
-            for (char32_t point : CodePoints(WordUtf8(child)))
+            for (char32_t point : CodePointsOfUtf8(WordUtf8(child)))
                 if (point != U'/') text += point;
             joined = false;
         } else if (IsSeg(child, "x-maqqef")) {
