@@ -81,8 +81,8 @@ std::u32string QereText(const pugi::xml_node& reading, const std::string& where)
 
 // A word's analysis; its morphemes' letters from its text, '/' between them.
 SourceWord AnalysedWord(const pugi::xml_node& word, const std::string& where) {
+    // A word without them is refused when the study's records are written.
     SourceWord analysed{word.attribute("lemma").value(), word.attribute("morph").value(), {}, {}, {}};
-    if (analysed.Lemma.empty() || analysed.Morph.size() < 2) Fail(where, "a word without lemma or morphology");
     const std::string text = WordUtf8(word);
     for (size_t start = 0;;) {
         const size_t slash = text.find('/', start);

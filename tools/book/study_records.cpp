@@ -12,6 +12,7 @@ namespace {
 
 void AppendWord(std::vector<uint8_t>& out, const SourceWord& word, const MorphCodeTable& codes,
                 int* highestNumber) {
+    if (word.Lemma.empty() || word.Morph.size() < 2) throw std::runtime_error("a word without lemma or morphology");
     std::vector<std::string> parts;
     for (size_t start = 0;;) {
         const size_t slash = word.Lemma.find('/', start);
