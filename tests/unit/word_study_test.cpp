@@ -35,11 +35,12 @@ std::string Attribute(const std::string& tag, const std::string& name) {
 }
 
 struct SourceAnalysis {
-    std::string Lemma, Morph;
+    std::string Lemma, Morph, Text;
 };
 
-// Every written word of the book (the <w> tags outside the notes), in order.
-std::vector<SourceAnalysis> SourceWords() {
+// Every written word of the book (the <w> tags outside the notes), in order,
+// and into readings the words of the qere readings (the <w> tags inside them).
+std::vector<SourceAnalysis> SourceWords(std::vector<SourceAnalysis>* readings) {
     std::vector<SourceAnalysis> words;
     for (size_t book = 0; book < kCanonBookCount; ++book) {
         std::ifstream file(kSource / (std::string(kCanonBooks[book].SourceName) + ".xml"), std::ios::binary);
@@ -47,13 +48,20 @@ std::vector<SourceAnalysis> SourceWords() {
         size_t at = 0;
         while ((at = xml.find('<', at)) != std::string::npos) {
             if (xml.compare(at, 5, "<note") == 0) {
-                at = xml.find("</note>", at);
+                const size_t end = xml.find("</note>", at);
+                for (size_t w = xml.find("<w ", at); w < end; w = xml.find("<w ", w + 1)) {
+                    const size_t tagEnd = xml.find('>', w);
+                    const std::string tag = xml.substr(w, tagEnd - w);
+                    readings->push_back(SourceAnalysis{Attribute(tag, "lemma"), Attribute(tag, "morph"),
+                                                       xml.substr(tagEnd + 1, xml.find("</w>", tagEnd) - tagEnd - 1)});
+                }
+                at = end;
                 continue;
             }
             const size_t end = xml.find('>', at);
             if (xml.compare(at, 3, "<w ") == 0) {
                 const std::string tag = xml.substr(at, end - at);
-                words.push_back(SourceAnalysis{Attribute(tag, "lemma"), Attribute(tag, "morph")});
+                words.push_back(SourceAnalysis{Attribute(tag, "lemma"), Attribute(tag, "morph"), {}});
             }
             at = end;
         }
@@ -111,8 +119,10 @@ std::string Utf8(const std::u16string& units) {
 }  // namespace
 
 TEST_F(WordStudyBook, EveryWordsLemmaAndCodeIsTheSourcesAndEveryLemmaListsItsWords) {
-    const std::vector<SourceAnalysis> source = SourceWords();
-    ASSERT_EQ(source.size(), 305507u) << "306,785 words, 1,278 of them qere readings";
+    std::vector<SourceAnalysis> readings;
+    const std::vector<SourceAnalysis> source = SourceWords(&readings);
+    ASSERT_EQ(source.size() + readings.size(), 306785u);
+    size_t read = 0;
     const MorphCodes* codes = BookMorphCodes();
     ASSERT_NE(codes, nullptr);
     ASSERT_EQ(codes->Codes.size(), 3481u);
@@ -129,6 +139,12 @@ TEST_F(WordStudyBook, EveryWordsLemmaAndCodeIsTheSourcesAndEveryLemmaListsItsWor
             ASSERT_EQ(codes->Codes[analysis.Code], expected.Morph) << "word " << at;
             const std::vector<LemmaPart> lemma = SourceLemma(expected.Lemma);
             ASSERT_EQ(analysis.Lemma.size(), lemma.size()) << expected.Lemma;
+            for (const AnalysedWord& qere : analysis.Qere) {
+                ASSERT_LT(read, readings.size());
+                EXPECT_EQ(codes->Codes[qere.Code], readings[read].Morph);
+                EXPECT_EQ(qere.PointedText, readings[read].Text);
+                EXPECT_EQ(qere.Lemma.size(), SourceLemma(readings[read++].Lemma).size());
+            }
             std::vector<uint16_t> seen;
             for (size_t k = 0; k < lemma.size(); ++k) {
                 EXPECT_EQ(analysis.Lemma[k].Prefix, lemma[k].Prefix) << expected.Lemma;
@@ -141,6 +157,7 @@ TEST_F(WordStudyBook, EveryWordsLemmaAndCodeIsTheSourcesAndEveryLemmaListsItsWor
         }
     }
     EXPECT_EQ(at, source.size());
+    EXPECT_EQ(read, readings.size()) << "every qere reading with its ketiv";
 
     // Find All Forms lists as many words of each lemma as the source has.
     const LemmaIndex* lemmas = BookLemmaIndex(text_);
@@ -175,6 +192,7 @@ TEST(MorphologyWords, CodesReadInTheTablesWords) {
         {"HSd", "suffix directional he"},
         {"HC", "conjunction"},
         {"HD", "adverb"},
+        {"HAamsa", "adjective adjective masculine singular absolute"},
         {"HAcbsc", "adjective cardinal number both singular construct"},
         {"HAgmpa", "adjective gentilic masculine plural absolute"},
         {"HAofsa", "adjective ordinal number feminine singular absolute"},

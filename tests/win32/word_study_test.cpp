@@ -135,13 +135,27 @@ TEST_F(WordStudy, ADoubleClickStudiesTheWordCopyGivesItsLinesAndFindAllFormsList
 
     // Enter shows the first, Genesis 1:1's, highlighted in the article.
     ASSERT_TRUE(TypeKeys(findAll, {VK_RETURN}));
-    for (int i = 0; i < 100 && IsWindow(findAll); ++i) Sleep(20);
-    ASSERT_FALSE(IsWindow(findAll));
+    ASSERT_TRUE(WaitForDialogToClose(findAll)) << "Enter left Find All open";
     ASSERT_TRUE(WaitUntilPainted(Window()));
     const Capture shown = CaptureClientArea(Window());
     int yellow = 0;
     for (uint32_t pixel : shown.Pixels) yellow += pixel == 0xFFFF00;
     EXPECT_GT(yellow, 50) << "the word is not highlighted";
+
+    // Typed in Find All's own field, "=1254" and "=ברא" on the mapped keys
+    // list the same words.
+    for (const std::vector<WORD>& keys : {std::vector<WORD>{'1', '2', '5', '4'}, std::vector<WORD>{'C', 'R', 'T'}}) {
+        SendCommand(Window(), IDM_FIND_ALL);
+        HWND typed = WaitForProgramDialog(reader.ProcessId(), kFindAllCaption);
+        ASSERT_NE(typed, nullptr);
+        SetWindowTextW(GetDlgItem(typed, IDC_FIND_FIELD), L"");
+        ASSERT_TRUE(TypeKeys(typed, {VK_OEM_PLUS}));
+        for (WORD key : keys) ASSERT_TRUE(TypeKeys(typed, {key}));
+        ASSERT_TRUE(WaitUntilInputHandled(typed));
+        EXPECT_EQ(WindowText(GetDlgItem(typed, IDC_FIND_STATUS)), std::wstring(expected.begin(), expected.end()));
+        ASSERT_TRUE(TypeKeys(typed, {VK_ESCAPE}));
+        ASSERT_TRUE(WaitForDialogToClose(typed));
+    }
 }
 
 TEST_F(WordStudy, TheMenuKeysStudyTheTopVersesFirstWordAndEscapeCloses) {
