@@ -101,9 +101,9 @@ int32_t MorphemeRow(HDC dc, const MorphemeStudy& row, const RECT& box, int32_t y
         const SelectedObject font(dc, State.RowFont);
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc, &metrics);
+        // Measuring needs the line's height alone.
         int32_t right = box.right;
         if (draw) right -= DrawHebrew(device, row.Text, right, y) + 3 * gap;
-        else right -= ShapedWidth(device, row.Text) + 3 * gap;
         std::u16string head;
         if (row.Prefix) head = PrefixParticleName(row.Prefix);
         else if (row.Entry) head = Utf16OfUtf8(row.Entry->Headword);
