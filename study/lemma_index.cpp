@@ -10,10 +10,6 @@
 
 namespace {
 
-uint8_t BookOfArticle(const VerseIndex& index, uint16_t article) {
-    return article <= index.Articles.size() ? index.Articles[article - 1].Book : 0;
-}
-
 // The letter code of a unit typed at the base or in Unicode, else 0.
 uint8_t LetterOfUnit(char16_t unit, int32_t base) {
     if (unit >= kUnicodeBase && unit < kUnicodeBase + kLetterCodeCount)
@@ -97,8 +93,6 @@ const LemmaIndex* BookLemmaIndex(const BookText& text) {
 void ListLemmaHits(const LemmaIndex& lemmas, const VerseIndex& index, const std::vector<uint16_t>& numbers,
                    HitList* list) {
     list->Hits.clear();
-    list->Books.clear();
-    list->ArticleCount = 0;
     list->Searched = true;
     if (numbers.size() == 1) {
         const uint16_t number = numbers[0];
@@ -115,19 +109,7 @@ void ListLemmaHits(const LemmaIndex& lemmas, const VerseIndex& index, const std:
                  at.end());
         for (uint32_t i : at) list->Hits.push_back(lemmas.Hits[i]);
     }
-    uint16_t lastArticle = 0;
-    for (uint32_t i = 0; i < list->Hits.size(); ++i) {
-        const uint16_t article = list->Hits[i].Article;
-        if (article == lastArticle) {
-            ++list->Books.back().Count;
-            continue;
-        }
-        lastArticle = article;
-        ++list->ArticleCount;
-        const uint8_t book = BookOfArticle(index, article);
-        if (list->Books.empty() || list->Books.back().Book != book) list->Books.push_back(HitBook{book, i, 0});
-        ++list->Books.back().Count;
-    }
+    GroupHitsByBook(index, list);
 }
 
 bool RunLemmaQuery(const BookText& text, const VerseIndex& index, const std::u16string& typed,
@@ -137,25 +119,16 @@ bool RunLemmaQuery(const BookText& text, const VerseIndex& index, const std::u16
     *list = HitList{};
     list->Searched = true;
     std::vector<uint16_t> numbers;
-    std::string named;
     const bool digits = !asked.empty() && std::all_of(asked.begin(), asked.end(), [](char16_t u) {
         return u >= u'0' && u <= u'9';
     });
     if (digits) {
         const uint32_t number = asked.size() <= 5 ? uint32_t(std::stoul(std::string(asked.begin(), asked.end()))) : 0;
-        named = "H" + std::string(asked.begin(), asked.end());
         if (number > 0 && number < 0x10000) numbers.push_back(uint16_t(number));
     } else {
         std::string letters;
-        for (char16_t unit : asked) {
-            const uint8_t letter = LetterOfUnit(unit, fontAsciiBase);
-            if (!letter) {
-                *status = "Type a Strong's number or a word's letters after =";
-                return true;
-            }
-            letters += char(letter);
-        }
-        if (letters.empty()) {
+        for (char16_t unit : asked) letters += char(LetterOfUnit(unit, fontAsciiBase));
+        if (letters.empty() || letters.find('\0') != std::string::npos) {
             *status = "Type a Strong's number or a word's letters after =";
             return true;
         }
@@ -163,7 +136,6 @@ bool RunLemmaQuery(const BookText& text, const VerseIndex& index, const std::u16
         const uint32_t entries = DictionaryEntryCount();
         for (uint32_t n = 1; n <= entries; ++n)
             if (WithoutFinals(HeadwordLetters(DictionaryEntryOf(n)->Headword)) == wanted) numbers.push_back(uint16_t(n));
-        named = std::string(letters.begin(), letters.end());
     }
     const LemmaIndex* lemmas = BookLemmaIndex(text);
     if (!lemmas) {
@@ -172,7 +144,8 @@ bool RunLemmaQuery(const BookText& text, const VerseIndex& index, const std::u16
     }
     ListLemmaHits(*lemmas, index, numbers, list);
     if (list->Hits.empty()) {
-        *status = digits ? "No word has the lemma " + named : "No word has a lemma spelled so";
+        *status = digits ? "No word has the lemma H" + std::string(asked.begin(), asked.end())
+                         : "No word has a lemma spelled so";
         return true;
     }
     *status = HitCountText(*list);

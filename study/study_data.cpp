@@ -92,25 +92,19 @@ const MorphCodes* BookMorphCodes() {
 
 bool ReadDictionaryPart(const uint8_t* bytes, uint32_t length, std::vector<DictionaryEntry>* entries) {
     entries->clear();
-    std::string* fields[kLexiconFieldCount] = {};
-    int field = kLexiconFieldCount;
-    std::string text;
-    for (uint32_t i = 0; i < length; ++i) {
-        if (bytes[i] != 0) {
-            text += char(bytes[i]);
-            continue;
+    // Whole entries of six strings, each ended by a 0.
+    std::vector<std::string> fields;
+    for (uint32_t i = 0, start = 0; i < length; ++i)
+        if (bytes[i] == 0) {
+            fields.emplace_back(reinterpret_cast<const char*>(bytes + start), i - start);
+            start = i + 1;
         }
-        if (field == kLexiconFieldCount) {
-            DictionaryEntry& entry = entries->emplace_back();
-            std::string* order[] = {&entry.Headword, &entry.Transliteration, &entry.Pronunciation,
-                                    &entry.Derivation, &entry.Explanation, &entry.Renderings};
-            for (int k = 0; k < kLexiconFieldCount; ++k) fields[k] = order[k];
-            field = 0;
-        }
-        *fields[field++] = std::move(text);
-        text.clear();
-    }
-    return text.empty() && field == kLexiconFieldCount && !entries->empty();
+    if (fields.empty() || fields.size() % kLexiconFieldCount != 0 || bytes[length - 1] != 0) return false;
+    for (size_t k = 0; k < fields.size(); k += kLexiconFieldCount)
+        entries->push_back(DictionaryEntry{std::move(fields[k]), std::move(fields[k + 1]), std::move(fields[k + 2]),
+                                           std::move(fields[k + 3]), std::move(fields[k + 4]),
+                                           std::move(fields[k + 5])});
+    return true;
 }
 
 const DictionaryEntry* DictionaryEntryOf(uint32_t number) {

@@ -99,18 +99,27 @@ void FindAllHits(const BookText& text, const VerseIndex& index, const uint8_t* p
         const uint8_t* bytes = ArticleTextOf(text, article);
         const uint32_t size = ArticleSizeOf(text, article);
         if (!MayHoldPattern(bytes, size, pattern)) continue;
-        const size_t before = list->Hits.size();
         ForEachString(bytes, size, [&](StringBounds string) {
             AddStringHits(bytes, string, article, pattern, &list->Hits);
             return true;
         });
-        const uint32_t added = uint32_t(list->Hits.size() - before);
-        if (added == 0) continue;
-        ++list->ArticleCount;
-        const uint8_t book = BookOfArticle(index, article);
-        if (list->Books.empty() || list->Books.back().Book != book)
-            list->Books.push_back(HitBook{book, uint32_t(before), 0});
-        list->Books.back().Count += added;
+    }
+    GroupHitsByBook(index, list);
+}
+
+void GroupHitsByBook(const VerseIndex& index, HitList* list) {
+    list->Books.clear();
+    list->ArticleCount = 0;
+    uint16_t lastArticle = 0;
+    for (uint32_t i = 0; i < list->Hits.size(); ++i) {
+        const uint16_t article = list->Hits[i].Article;
+        if (article != lastArticle) {
+            lastArticle = article;
+            ++list->ArticleCount;
+            const uint8_t book = BookOfArticle(index, article);
+            if (list->Books.empty() || list->Books.back().Book != book) list->Books.push_back(HitBook{book, i, 0});
+        }
+        ++list->Books.back().Count;
     }
 }
 

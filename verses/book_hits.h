@@ -53,6 +53,10 @@ constexpr uint32_t kReservedHits = 1u << 18;
 // pattern) in text, grouped by the index's books.
 void FindAllHits(const BookText& text, const VerseIndex& index, const uint8_t* pattern, HitList* list);
 
+// Groups a list's hits, in book order, by the index's books and counts the
+// articles they are in.
+void GroupHitsByBook(const VerseIndex& index, HitList* list);
+
 // The status line: "12 hits in 3 articles", "1 hit in 1 article", "No hits",
 // or nothing before a search.
 std::string HitCountText(const HitList& list);

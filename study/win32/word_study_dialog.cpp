@@ -88,8 +88,6 @@ int32_t LatinLines(HDC dc, const std::u16string& text, int32_t left, int32_t rig
     return box.bottom - box.top;
 }
 
-std::u16string Latin(const std::string& utf8) { return Utf16OfUtf8(utf8); }
-
 // A morpheme's row: its text and headword (or particle) against the right
 // edge, the number, transliteration and pronunciation, the parsing, the
 // dictionary's text below. Returns the height taken.
@@ -122,17 +120,17 @@ int32_t MorphemeRow(HDC dc, const MorphemeStudy& row, const RECT& box, int32_t y
     std::u16string line;
     if (row.Number && !row.Prefix) {
         const std::string number = "H" + std::to_string(row.Number);
-        line = Latin(number);
-        if (row.Entry) line += u"   " + Latin(row.Entry->Transliteration) + u"   " + Latin(row.Entry->Pronunciation);
+        line = Utf16OfUtf8(number);
+        if (row.Entry) line += u"   " + Utf16OfUtf8(row.Entry->Transliteration) + u"   " + Utf16OfUtf8(row.Entry->Pronunciation);
         height += LatinLines(dc, line, box.left, box.right, y + height, draw);
     }
-    height += LatinLines(dc, Latin(row.Parsing + " (" + row.Code + ")"), box.left, box.right, y + height, draw);
+    height += LatinLines(dc, Utf16OfUtf8(row.Parsing + " (" + row.Code + ")"), box.left, box.right, y + height, draw);
     if (row.Entry && !row.Prefix) {
         const std::string meaning = row.Entry->Derivation.empty() ? row.Entry->Explanation
                                                                   : row.Entry->Derivation + " " + row.Entry->Explanation;
-        height += LatinLines(dc, Latin(meaning), box.left, box.right, y + height, draw);
+        height += LatinLines(dc, Utf16OfUtf8(meaning), box.left, box.right, y + height, draw);
         if (!row.Entry->Renderings.empty())
-            height += LatinLines(dc, u"KJV: " + Latin(row.Entry->Renderings), box.left, box.right, y + height, draw);
+            height += LatinLines(dc, u"KJV: " + Utf16OfUtf8(row.Entry->Renderings), box.left, box.right, y + height, draw);
     }
     return height;
 }
@@ -309,7 +307,7 @@ INT_PTR CALLBACK WordStudyDialogProc(HWND dialog, UINT message, WPARAM wParam, L
 }
 
 // The word at the point, or the first of the verse Copy Verse takes.
-const PlacedWord* ChosenWord(HWND window, const VerseIndex& index, const ArticleWords& words, int x, int y) {
+const PlacedWord* ChosenWord(const VerseIndex& index, const ArticleWords& words, int x, int y) {
     ArticleView* view = AppSettings.View;
     if (x >= 0) return WordAt(words, ByteAtPoint(view, x, y));
     VerseSpan span{};
@@ -341,7 +339,7 @@ void ShowWordStudy(HWND window, int x, int y) {
         MessageBeep(MB_OK);
         return;
     }
-    const PlacedWord* word = ChosenWord(window, *index, words, x, y);
+    const PlacedWord* word = ChosenWord(*index, words, x, y);
     if (!word) return;
     auto request = std::make_unique<StudyRequest>();
     if (!StudyWord(*index, article, view->Text, words, *word, ShownMarks(view), view->MarksLevel, &request->Study)) {
