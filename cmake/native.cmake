@@ -67,6 +67,32 @@ target_compile_definitions(orvendel_unit_tests PRIVATE
   ORVENDEL_BOOK_BUILD_DIR="${ORVENDEL_BOOK_BUILD}")
 gtest_discover_tests(orvendel_unit_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit)
 
+# The calendar's tests compare it with an independent one from the npm
+# registry (pinned with its checksums in tests/reference/package-lock.json),
+# run with node: what it reads on every Saturday and the readings of every
+# portion, written beside the book. Installed here for the tests alone; the
+# program never links or carries it.
+if(NOT ORVENDEL_SANITIZE)
+  find_program(NODE node REQUIRED)
+  find_program(NPM npm REQUIRED)
+  set(REFERENCE_DIR ${CMAKE_BINARY_DIR}/calendar-reference)
+  set(REFERENCE_SOURCES ${CMAKE_SOURCE_DIR}/tests/reference/package.json
+      ${CMAKE_SOURCE_DIR}/tests/reference/package-lock.json
+      ${CMAKE_SOURCE_DIR}/tests/reference/sabbath_readings.mjs
+      ${CMAKE_SOURCE_DIR}/tests/reference/portion_readings.mjs)
+  add_custom_command(OUTPUT ${REFERENCE_DIR}/sabbaths.txt ${REFERENCE_DIR}/readings.txt
+    COMMAND ${CMAKE_COMMAND} -E copy ${REFERENCE_SOURCES} ${REFERENCE_DIR}
+    COMMAND ${NPM} ci --no-audit --no-fund --silent
+    COMMAND ${NODE} sabbath_readings.mjs > sabbaths.txt
+    COMMAND ${NODE} portion_readings.mjs > readings.txt
+    WORKING_DIRECTORY ${REFERENCE_DIR}
+    DEPENDS ${REFERENCE_SOURCES}
+    COMMENT "Installing the independent calendar the tests compare with")
+  file(MAKE_DIRECTORY ${REFERENCE_DIR})
+  add_custom_target(calendar_reference DEPENDS ${REFERENCE_DIR}/sabbaths.txt ${REFERENCE_DIR}/readings.txt)
+  add_dependencies(orvendel_unit_tests calendar_reference)
+endif()
+
 if(ORVENDEL_SANITIZE)
   return()
 endif()

@@ -219,3 +219,12 @@ uint8_t* UnCompress(const CompressedData* descriptor, int32_t* status) {
     end[1] = 0;
     return start;
 }
+
+std::vector<uint8_t> LoadRecordBytes(int identifier) {
+    uint32_t length = 0;
+    uint8_t* bytes = LoadRecord(identifier - kRecordIdBase, nullptr, &length);
+    if (!bytes) return {};
+    std::vector<uint8_t> copy(bytes, bytes + length);
+    PlainFree(bytes);
+    return copy;
+}

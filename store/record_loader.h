@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/record_source.h"
 
@@ -31,5 +32,8 @@ struct CompressedData {
 // With length, u is stored there on success, so that callers can bound their
 // walks by the data they were given.
 uint8_t* LoadRecord(int number, int32_t* status, uint32_t* length = nullptr);
+// A record's decompressed bytes by its resource identifier (kRecordIdBase +
+// number), or empty when it cannot be had; nothing is reported.
+std::vector<uint8_t> LoadRecordBytes(int identifier);
 uint8_t* UnpackRecordBlock(const uint8_t* block, uint32_t blockLength, int32_t* status);
 uint8_t* UnCompress(const CompressedData* descriptor, int32_t* status);

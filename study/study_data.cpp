@@ -8,16 +8,6 @@
 
 namespace {
 
-// A record's bytes, or empty when it cannot be had.
-std::vector<uint8_t> RecordBytes(int identifier) {
-    uint32_t length = 0;
-    uint8_t* bytes = LoadRecord(identifier - kRecordIdBase, nullptr, &length);
-    if (!bytes) return {};
-    std::vector<uint8_t> copy(bytes, bytes + length);
-    PlainFree(bytes);
-    return copy;
-}
-
 struct Dictionary {
     bool Indexed = false;
     std::vector<uint32_t> PartFirsts;   // the first entry number of each part
@@ -28,7 +18,7 @@ Dictionary& BookDictionary() {
     static Dictionary dictionary;
     if (dictionary.Indexed) return dictionary;
     dictionary.Indexed = true;
-    const std::vector<uint8_t> index = RecordBytes(kLexiconIndexRecordId);
+    const std::vector<uint8_t> index = LoadRecordBytes(kLexiconIndexRecordId);
     if (index.size() < 2) return dictionary;
     const uint32_t parts = uint32_t(index[0]) << 8 | index[1];
     if (parts == 0 || parts > uint32_t(kMaxLexiconParts) || index.size() != 2 + 2 * size_t(parts)) return dictionary;
@@ -48,7 +38,7 @@ Dictionary& BookDictionary() {
 const std::vector<DictionaryEntry>* DictionaryPart(Dictionary& dictionary, size_t k) {
     if (!dictionary.Parts[k]) {
         auto entries = std::make_unique<std::vector<DictionaryEntry>>();
-        const std::vector<uint8_t> bytes = RecordBytes(kLexiconRecordBase + int(k));
+        const std::vector<uint8_t> bytes = LoadRecordBytes(kLexiconRecordBase + int(k));
         if (!ReadDictionaryPart(bytes.data(), uint32_t(bytes.size()), entries.get())) return nullptr;
         const uint32_t end = k + 1 < dictionary.PartFirsts.size() ? dictionary.PartFirsts[k + 1] : 0;
         if (end && dictionary.PartFirsts[k] + entries->size() != end) return nullptr;
@@ -84,7 +74,7 @@ const MorphCodes* BookMorphCodes() {
     static bool loaded = false, read = false;
     if (!loaded) {
         loaded = true;
-        const std::vector<uint8_t> bytes = RecordBytes(kMorphCodesRecordId);
+        const std::vector<uint8_t> bytes = LoadRecordBytes(kMorphCodesRecordId);
         read = ReadMorphCodes(bytes.data(), uint32_t(bytes.size()), &codes);
     }
     return read ? &codes : nullptr;

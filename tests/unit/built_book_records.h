@@ -15,6 +15,7 @@
 #include "store/record_loader.h"
 #include "tests/fakes/fake_ports.h"
 #include "tools/book/book_records.h"
+#include "portions/readings_record.h"
 #include "study/study_records.h"
 #include "view/mark_codes.h"
 
@@ -39,6 +40,9 @@ inline std::map<uint16_t, std::vector<uint8_t>> BuiltBookArticleRecords() {
         std::ifstream file(generated / RecordFileName(uint16_t(id)), std::ios::binary);
         if (file) records[uint16_t(id)] = {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
+    // The weekly portions' readings.
+    std::ifstream readings(generated / RecordFileName(uint16_t(kReadingsRecordId)), std::ios::binary);
+    if (readings) records[uint16_t(kReadingsRecordId)] = {std::istreambuf_iterator<char>(readings), {}};
     return records;
 }
 

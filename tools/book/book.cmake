@@ -71,8 +71,10 @@ target_compile_options(orvendel_book_builder PRIVATE ${WARNINGS})
 add_custom_command(OUTPUT ${BOOK_STAMP}
   BYPRODUCTS ${BOOK_GENERATED_DIR}/book.rc
   COMMAND orvendel_book_builder ${BOOK_SOURCE_DIR}/package/wlc ${BOOK_GENERATED_DIR} ${LEXICON_XML}
+          ${CMAKE_SOURCE_DIR}/tools/book/weekly_readings.txt
   COMMAND ${CMAKE_COMMAND} -E touch ${BOOK_STAMP}
   DEPENDS orvendel_book_builder ${BOOK_SOURCE_STAMP} ${LEXICON_SOURCE_STAMP}
+          ${CMAKE_SOURCE_DIR}/tools/book/weekly_readings.txt
   COMMENT "Building the book's records"
   VERBATIM)
 add_custom_target(book_records ALL DEPENDS ${BOOK_STAMP})

@@ -55,13 +55,14 @@ std::string BookResourceScript(const BuiltBook& book) {
     char digest[17];
     std::snprintf(digest, sizeof digest, "%016" PRIx64,
                   RecordsDigest(book.Records) ^ RecordsDigest(book.MarksRecords) ^
-                      (RecordsDigest(book.StudyRecords) * 31));
+                      (RecordsDigest(book.StudyRecords) * 31) ^ (RecordsDigest(book.ReadingsRecords) * 131));
     std::string script =
         "// The book: articles 1 to 1705 as records 1001 to 2705, the table of\n"
         "// contents as record 32767, the articles' marks from record 3001 on, and\n"
         "// the words' study from record 20001 on, written by the book builder.\n"
         "// Records digest: " + std::string(digest) + "\n";
-    for (const std::vector<BookRecord>* records : {&book.Records, &book.MarksRecords, &book.StudyRecords})
+    for (const std::vector<BookRecord>* records :
+         {&book.Records, &book.MarksRecords, &book.StudyRecords, &book.ReadingsRecords})
         for (const BookRecord& record : *records)
             script += std::to_string(record.Identifier) + " RCDATA \"" + RecordFileName(record.Identifier) + "\"\n";
     return script;

@@ -27,6 +27,8 @@ struct BuiltBook {
     // The words' lemmas and morphology, the codes and the dictionary
     // (study/study_records.h), when the dictionary was given.
     std::vector<BookRecord> StudyRecords;
+    // The weekly portions' readings (portions/readings_record.h).
+    std::vector<BookRecord> ReadingsRecords;
 };
 
 BuiltBook BuildBook(const std::vector<SourceBook>& books);

@@ -15,6 +15,7 @@
 #include "tools/book/book_records.h"
 #include "tools/book/book_source.h"
 #include "tools/book/study_records.h"
+#include "tools/book/weekly_readings.h"
 #include "study/study_records.h"
 
 namespace {
@@ -84,8 +85,8 @@ void PrintFigures(const BuiltBook& book, double seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <source wlc directory> <generated directory> <dictionary XML>\n", argv[0]);
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s <source wlc directory> <generated directory> <dictionary XML> <weekly readings table>\n", argv[0]);
         return 2;
     }
     try {
@@ -93,9 +94,14 @@ int main(int argc, char** argv) {
         const std::vector<SourceBook> source = LoadBookSource(argv[1]);
         BuiltBook book = BuildBook(source);
         AddStudyRecords(&book, source, LoadLexicon(argv[3]));
+        std::ifstream table(argv[4], std::ios::binary);
+        if (!table) throw std::runtime_error(std::string("cannot read ") + argv[4]);
+        book.ReadingsRecords.push_back(
+            ReadingsRecord({std::istreambuf_iterator<char>(table), std::istreambuf_iterator<char>()}, source));
         const std::filesystem::path generated = argv[2];
         std::filesystem::create_directories(generated / "records");
-        for (const std::vector<BookRecord>* records : {&book.Records, &book.MarksRecords, &book.StudyRecords})
+        for (const std::vector<BookRecord>* records :
+             {&book.Records, &book.MarksRecords, &book.StudyRecords, &book.ReadingsRecords})
             for (const BookRecord& record : *records)
                 WriteIfChanged(generated / RecordFileName(record.Identifier), record.Record.data(),
                                record.Record.size());

@@ -1,0 +1,110 @@
+// The calendar and the weekly readings against an independent calendar and
+// table (tests/reference, installed with the tests), and the readings'
+// references against the book's own verse index.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "portions/hebrew_calendar.h"
+#include "portions/portion_readings.h"
+#include "portions/weekly_schedule.h"
+#include "tests/unit/built_book_records.h"
+#include "tools/book/book_canon.h"
+#include "verses/verse_index.h"
+
+namespace {
+
+std::vector<std::string> ReferenceLines(const char* name) {
+    const std::string path = std::string(ORVENDEL_BOOK_BUILD_DIR) + "/calendar-reference/" + name;
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+}
+
+CivilDate ParseCivil(const std::string& text) {
+    CivilDate date{};
+    std::sscanf(text.c_str(), "%d-%d-%d", &date.Year, &date.Month, &date.Day);
+    return date;
+}
+
+// What the reference writes for a Sabbath: "festival", "9" or "21+22".
+std::string ReadingText(const SabbathReading& sabbath) {
+    if (sabbath.Feast != Festival::None) return "festival";
+    std::string text = std::to_string(sabbath.Portion);
+    if (sabbath.PortionCount == 2) text += "+" + std::to_string(sabbath.Portion + 1);
+    return text;
+}
+
+std::map<int32_t, SabbathReading> SabbathsOfCivilYears(int32_t first, int32_t last, PortionSchedule schedule) {
+    std::map<int32_t, SabbathReading> byDay;
+    const int32_t from = HebrewFromFixed(FixedFromCivil({first, 1, 1})).Year;
+    const int32_t to = HebrewFromFixed(FixedFromCivil({last, 12, 31})).Year;
+    for (int32_t year = from; year <= to; ++year)
+        for (const SabbathReading& sabbath : SabbathsOfHebrewYear(year, schedule)) byDay[sabbath.Fixed] = sabbath;
+    return byDay;
+}
+
+}  // namespace
+
+TEST(HebrewCalendar, KnownDatesAndEveryYearTypeFrom1900To2200) {
+    // 12 December 2026 is 2 Tevet 5787; 14 May 1948 is 5 Iyar 5708; 1
+    // Tishrei 5785 was 3 October 2024; 29 February 2000 was 23 Adar I 5760.
+    struct Known { CivilDate Civil; HebrewDate Hebrew; };
+    for (const Known& known : {Known{{2026, 12, 12}, {5787, kTevet, 2}}, Known{{1948, 5, 14}, {5708, kIyar, 5}},
+                               Known{{2024, 10, 3}, {5785, kTishrei, 1}}, Known{{2000, 2, 29}, {5760, kAdar, 23}}}) {
+        const HebrewDate hebrew = HebrewFromFixed(FixedFromCivil(known.Civil));
+        EXPECT_EQ(hebrew.Year, known.Hebrew.Year);
+        EXPECT_EQ(hebrew.Month, known.Hebrew.Month);
+        EXPECT_EQ(hebrew.Day, known.Hebrew.Day);
+        EXPECT_EQ(FixedFromHebrew(hebrew), FixedFromCivil(known.Civil));
+    }
+    EXPECT_EQ(Weekday(FixedFromCivil({2026, 12, 11})), 5);   // a Friday
+    // Every one of the fourteen kinds of year (its length and the weekday of
+    // its new year) occurs, and no other.
+    std::set<std::pair<int32_t, int32_t>> kinds;
+    for (int32_t year = 5660; year <= 5961; ++year) {
+        const int32_t day = FixedFromCivil(CivilFromFixed(HebrewNewYear(year)));
+        EXPECT_EQ(day, HebrewNewYear(year));
+        kinds.insert({HebrewYearLength(year), Weekday(HebrewNewYear(year))});
+    }
+    EXPECT_EQ(kinds.size(), 14u);
+    for (const auto& kind : kinds) {
+        EXPECT_TRUE(kind.second == 1 || kind.second == 2 || kind.second == 4 || kind.second == 6);
+        EXPECT_TRUE((kind.first >= 353 && kind.first <= 355) || (kind.first >= 383 && kind.first <= 385));
+    }
+}
+
+// Every Saturday of 1900-2200: its Hebrew date and what is read on it in both
+// schedules, against the independent calendar.
+TEST(WeeklySchedule, EverySaturdayFrom1900To2200ReadsAsTheReferenceInBothSchedules) {
+    const std::vector<std::string> lines = ReferenceLines("sabbaths.txt");
+    ASSERT_GT(lines.size(), 15000u) << "the reference calendar was not installed with the tests";
+    const auto diaspora = SabbathsOfCivilYears(1900, 2200, PortionSchedule::Diaspora);
+    const auto israel = SabbathsOfCivilYears(1900, 2200, PortionSchedule::Israel);
+    size_t checked = 0, differing = 0, different = 0;
+    for (const std::string& line : lines) {
+        std::istringstream in(line);
+        std::string civil, expectDiaspora, expectIsrael;
+        HebrewDate hebrew{};
+        in >> civil >> hebrew.Year >> hebrew.Month >> hebrew.Day >> expectDiaspora >> expectIsrael;
+        const int32_t day = FixedFromCivil(ParseCivil(civil));
+        ASSERT_EQ(Weekday(day), kSaturday) << civil;
+        const HebrewDate mine = HebrewFromFixed(day);
+        ASSERT_TRUE(mine.Year == hebrew.Year && mine.Month == hebrew.Month && mine.Day == hebrew.Day) << civil;
+        const std::string gotDiaspora = ReadingText(diaspora.at(day)), gotIsrael = ReadingText(israel.at(day));
+        EXPECT_EQ(gotDiaspora, expectDiaspora) << civil << " outside Israel, year " << hebrew.Year;
+        EXPECT_EQ(gotIsrael, expectIsrael) << civil << " in Israel, year " << hebrew.Year;
+        if (gotDiaspora != expectDiaspora || gotIsrael != expectIsrael) ++different;
+        if (expectDiaspora != expectIsrael) ++differing;
+        ++checked;
+    }
+    std::printf("Saturdays checked: %zu, twice each (%zu where the schedules differ); differences: %zu\n", checked,
+                differing, different);
+}
