@@ -7,7 +7,7 @@ namespace {
 // The entries the calendar needs: one per portion, seven joined pairs, and
 // the specials (Chanukah's eight days counted as one each).
 constexpr size_t kJoinedCount = 7;
-constexpr size_t kSpecialCount = 7 + 8;
+constexpr size_t kSpecialCount = 8 + 8;
 constexpr uint8_t kJoinedFirsts[kJoinedCount] = {kVayakhel, kTazria, kAchareiMot, kBehar, kChukat, kMatot, kNitzavim};
 
 struct Reader {
@@ -119,7 +119,13 @@ SabbathPortion PortionOfSabbath(const PortionReadings& readings, const SabbathRe
     portion.Whole = Spanning(reading->Torah[0], reading->Torah[6]);
     if (const Reading* special = SpecialReading(readings, sabbath)) {
         if (!special->Torah.empty()) portion.Maftir = special->Torah;
-        portion.Haftarah = HaftarahIn(*special, custom);
+        // The haftarot of the three weeks are read on a new month's Sabbath
+        // too, and those of consolation on the Sabbath before one.
+        const bool threeWeeks = sabbath.Portion == kMatot || sabbath.Portion == kMasei;
+        const bool consolation = sabbath.Portion >= kVaetchanan && sabbath.Portion <= kNitzavim;
+        if (!(threeWeeks && sabbath.Special == SpecialSabbath::RoshChodesh) &&
+            !((threeWeeks || consolation) && sabbath.Special == SpecialSabbath::MacharChodesh))
+            portion.Haftarah = HaftarahIn(*special, custom);
         portion.Special = special->Name;
     }
     return portion;

@@ -128,6 +128,10 @@ std::vector<SabbathReading> SabbathsOfHebrewYear(int32_t year, PortionSchedule s
     summer.First = ReadStretch(spring, kBeforeShavuotJoins, std::size(kBeforeShavuotJoins), false);
     ReadStretch(summer, kBeforeAvJoins, std::size(kBeforeAvJoins), false);
     ReadStretch(elul, nullptr, 0, elul.Last == kVayelech);
+    const int32_t seventeenthOfTammuz = FixedFromHebrew(HebrewDate{year, kTammuz, 17});
+    for (SabbathReading& sabbath : sabbaths)
+        if (sabbath.PortionCount == 1 && sabbath.Portion == kPinchas && sabbath.Fixed > seventeenthOfTammuz)
+            sabbath.Special = SpecialSabbath::ThreeWeeks;
     return sabbaths;
 }
 

@@ -16,7 +16,7 @@ constexpr uint8_t kPortionCount = 54;
 enum PortionNumber : uint8_t {
     kBereshit = 0, kVayakhel = 21, kPekudei = 22, kTzav = 24, kShemini = 25, kTazria = 26, kMetzora = 27,
     kAchareiMot = 28, kKedoshim = 29, kBehar = 31, kBechukotai = 32, kBamidbar = 33, kNaso = 34,
-    kChukat = 38, kBalak = 39, kMatot = 41, kMasei = 42, kDevarim = 43, kVaetchanan = 44, kNitzavim = 50,
+    kChukat = 38, kBalak = 39, kPinchas = 40, kMatot = 41, kMasei = 42, kDevarim = 43, kVaetchanan = 44, kNitzavim = 50,
     kVayelech = 51, kHaazinu = 52, kVezotHaberakhah = 53
 };
 
@@ -26,9 +26,11 @@ enum class Festival : uint8_t {
 };
 
 // The special Sabbath a regular portion's Sabbath is, one at most: the
-// four portions' Sabbaths and Chanukah come before a new month's.
+// four portions' Sabbaths and Chanukah come before a new month's. ThreeWeeks
+// is Pinchas read after the seventeenth of Tammuz, with the first haftarah of
+// the three weeks.
 enum class SpecialSabbath : uint8_t {
-    None, Shekalim, Zachor, Parah, HaChodesh, RoshChodesh, MacharChodesh, Shuva, Chanukah
+    None, Shekalim, Zachor, Parah, HaChodesh, RoshChodesh, MacharChodesh, Shuva, ThreeWeeks, Chanukah
 };
 
 struct SabbathReading {

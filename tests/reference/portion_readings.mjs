@@ -5,7 +5,7 @@
 import {HDate, parshiot} from '@hebcal/core';
 import {getLeyningForParsha, getLeyningOnDate} from '@hebcal/leyning';
 
-const range = (r) => `${r.k}|${r.b}|${r.e}`;
+const range = (r) => `${r.k.replace(/ /g, "_")}|${r.b}|${r.e}`;
 const ranges = (r) => (r ? [].concat(r).map(range).join(';') : '-');
 const lines = [];
 parshiot.forEach((name, n) => {

@@ -108,3 +108,122 @@ TEST(WeeklySchedule, EverySaturdayFrom1900To2200ReadsAsTheReferenceInBothSchedul
     std::printf("Saturdays checked: %zu, twice each (%zu where the schedules differ); differences: %zu\n", checked,
                 differing, different);
 }
+
+namespace {
+// The reference's book names, as the canon abbreviates them.
+const std::map<std::string, std::string> kReferenceBooks = {
+    {"Genesis", "Gen"}, {"Exodus", "Exod"}, {"Leviticus", "Lev"}, {"Numbers", "Num"}, {"Deuteronomy", "Deut"},
+    {"Joshua", "Josh"}, {"Judges", "Judg"}, {"I_Samuel", "1Sam"}, {"II_Samuel", "2Sam"}, {"I_Kings", "1Kgs"},
+    {"II_Kings", "2Kgs"}, {"Isaiah", "Isa"}, {"Jeremiah", "Jer"}, {"Ezekiel", "Ezek"}, {"Hosea", "Hos"},
+    {"Joel", "Joel"}, {"Amos", "Amos"}, {"Obadiah", "Obad"}, {"Jonah", "Jonah"}, {"Micah", "Mic"},
+    {"Nahum", "Nah"}, {"Habakkuk", "Hab"}, {"Zephaniah", "Zeph"}, {"Haggai", "Hag"}, {"Zechariah", "Zech"},
+    {"Malachi", "Mal"}};
+
+// Ranges as the reference writes them: "Genesis|41:1|41:14;..." ("-" for none).
+std::string RangesText(const std::vector<ReadingRange>& ranges) {
+    if (ranges.empty()) return "-";
+    std::string text;
+    for (const ReadingRange& range : ranges) {
+        if (!text.empty()) text += ";";
+        text += std::string(kCanonBooks[range.Book].SourceName) + "|" + std::to_string(range.FirstChapter) + ":" +
+                std::to_string(range.FirstVerse) + "|" + std::to_string(range.LastChapter) + ":" +
+                std::to_string(range.LastVerse);
+    }
+    return text;
+}
+
+std::string InCanonNames(std::string text) {
+    std::string out;
+    std::istringstream pieces(text);
+    for (std::string piece; std::getline(pieces, piece, ';');) {
+        const size_t bar = piece.find('|');
+        std::string book = piece.substr(0, bar);
+        for (char& c : book) if (c == ' ') c = '_';
+        const auto found = kReferenceBooks.find(book);
+        if (!out.empty()) out += ";";
+        out += (found == kReferenceBooks.end() ? book : found->second) + (bar == std::string::npos ? "" : piece.substr(bar));
+    }
+    return out;
+}
+
+class WeeklyReadings : public BuiltBookTest {};
+}  // namespace
+
+// Every portion's (and joined pair's) seven readings, maftir and both
+// haftarot, then the maftir and haftarah of every Saturday of 1900-2200 that
+// reads a weekly portion, against the independent table; every range lies
+// in the book's verse index.
+TEST_F(WeeklyReadings, EveryReadingAsTheReferenceTableAndInsideTheVerseIndex) {
+    const std::vector<std::string> lines = ReferenceLines("readings.txt");
+    ASSERT_GT(lines.size(), 10000u) << "the reference readings were not installed with the tests";
+    const PortionReadings* readings = BookPortionReadings();
+    ASSERT_NE(readings, nullptr);
+    const VerseIndex* index = BookVerseIndex();
+    ASSERT_NE(index, nullptr);
+    auto inIndex = [&](const std::vector<ReadingRange>& ranges) {
+        for (const ReadingRange& range : ranges)
+            if (ArticleHoldingVerse(*index, range.Book, range.FirstChapter, range.FirstVerse) == 0 ||
+                ArticleHoldingVerse(*index, range.Book, range.LastChapter, range.LastVerse) == 0)
+                return false;
+        return true;
+    };
+    size_t readingsChecked = 0, portionsSeen = 0, joinedSeen = 0;
+    const auto sabbaths = SabbathsOfCivilYears(1900, 2200, PortionSchedule::Diaspora);
+    std::map<std::string, size_t> differingSabbaths;
+    size_t sabbathsChecked = 0;
+    for (const std::string& line : lines) {
+        std::istringstream in(line);
+        std::string kind;
+        in >> kind;
+        if (kind == "portion") {
+            size_t number = 0;
+            std::string name;
+            in >> number >> name;
+            const bool joined = portionsSeen++ >= kPortionCount;   // the pairs follow the portions
+            const Reading& reading = joined ? readings->Joined.at(joinedSeen++) : readings->Portions.at(number);
+            for (size_t k = 0; k < kTorahReadings; ++k) {
+                std::string expected;
+                in >> expected;
+                // Vezot HaBerakhah is read on Simchat Torah with the festival's maftir.
+                if (number == kVezotHaberakhah && k == kTorahReadings - 1) continue;
+                EXPECT_EQ(RangesText({reading.Torah[k]}), InCanonNames(expected)) << name << " reading " << k + 1;
+            }
+            std::string haftarah, sephardi;
+            in >> haftarah >> sephardi;
+            EXPECT_EQ(RangesText(reading.Haftarah), InCanonNames(haftarah)) << name;
+            EXPECT_EQ(RangesText(reading.Sephardi.empty() ? reading.Haftarah : reading.Sephardi),
+                      InCanonNames(sephardi)) << name << " (Sephardi)";
+            EXPECT_TRUE(inIndex(reading.Torah) && inIndex(reading.Haftarah) && inIndex(reading.Sephardi)) << name;
+            readingsChecked += kTorahReadings + reading.Haftarah.size() + reading.Sephardi.size();
+        } else if (kind == "sabbath") {
+            std::string civil, maftir, haftarah, sephardi, reason, rest;
+            in >> civil >> maftir >> haftarah >> sephardi >> reason;
+            std::getline(in, rest);
+            reason += rest;
+            const SabbathReading& sabbath = sabbaths.at(FixedFromCivil(ParseCivil(civil)));
+            if (sabbath.Feast != Festival::None) continue;
+            const SabbathPortion ashkenazi = PortionOfSabbath(*readings, sabbath, HaftarahCustom::Ashkenazi);
+            const SabbathPortion sephardic = PortionOfSabbath(*readings, sabbath, HaftarahCustom::Sephardi);
+            ++sabbathsChecked;
+            if (RangesText(ashkenazi.Maftir) != InCanonNames(maftir) ||
+                RangesText(ashkenazi.Haftarah) != InCanonNames(haftarah) ||
+                RangesText(sephardic.Haftarah) != InCanonNames(sephardi))
+                ++differingSabbaths[reason];
+        }
+    }
+    EXPECT_EQ(joinedSeen, readings->Joined.size());
+    for (const Reading& special : readings->Specials)
+        EXPECT_TRUE(inIndex(special.Torah) && inIndex(special.Haftarah) && inIndex(special.Sephardi)) << special.Name;
+    std::printf("readings checked: %zu; Sabbaths' maftir and haftarah checked: %zu\n", readingsChecked, sabbathsChecked);
+    // Where customs differ the reader keeps one: the haftarah of Shabbat
+    // HaGadol, Shabbat Shuva's second piece, the haftarah a special Sabbath
+    // displaced, and the new month's verses added to the three weeks'.
+    const std::set<std::string> kept = {
+        "Shabbat HaGadol", "Shabbat Shuva (with Vayeilech)", "Shabbat Shuva (with Ha'azinu)",
+        "Kedoshim following Special Shabbat", "Ki Teitzei with 3rd Haftarah of Consolation",
+        "Masei on Shabbat Rosh Chodesh", "Matot-Masei on Shabbat Rosh Chodesh"};
+    for (const auto& [reason, count] : differingSabbaths) {
+        std::printf("  kept where customs differ: %zu (%s)\n", count, reason.c_str());
+        EXPECT_TRUE(kept.count(reason)) << reason;
+    }
+}
