@@ -131,6 +131,11 @@ SabbathPortion PortionOfSabbath(const PortionReadings& readings, const SabbathRe
     return portion;
 }
 
+VerseSpan SpanOfReading(const ReadingRange& range) {
+    return VerseSpan{range.Book, range.FirstChapter, range.FirstVerse, range.LastVerse,
+                     range.LastChapter != range.FirstChapter ? range.LastChapter : uint8_t(0)};
+}
+
 const char* FestivalName(Festival feast) {
     switch (feast) {
         case Festival::RoshHashanah:       return "ראש השנה";

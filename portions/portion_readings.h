@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "portions/weekly_schedule.h"
+#include "verses/verse_index.h"
 
 // Verses of one book, possibly over several chapters. Book is the book's
 // place in the canon, Genesis 0.
@@ -53,6 +54,9 @@ struct SabbathPortion {
 
 SabbathPortion PortionOfSabbath(const PortionReadings& readings, const SabbathReading& sabbath,
                                 HaftarahCustom custom);
+
+// The range as the verse index's span (its books are in the canon's order).
+VerseSpan SpanOfReading(const ReadingRange& range);
 
 // The festival's name as printed, UTF-8.
 const char* FestivalName(Festival feast);

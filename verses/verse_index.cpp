@@ -86,3 +86,17 @@ uint16_t ChapterVerseCount(const VerseIndex& index, uint8_t book, uint8_t chapte
     const std::vector<uint16_t>& counts = index.Books[book].VerseCounts;
     return chapter <= counts.size() ? counts[chapter - 1] : 0;
 }
+
+uint32_t SpanVerseCount(const VerseIndex& index, const VerseSpan& span) {
+    const uint8_t end = SpanEndChapter(span);
+    if (end == span.Chapter) return span.LastVerse >= span.FirstVerse ? span.LastVerse - span.FirstVerse + 1u : 0u;
+    uint32_t count = 0;
+    for (uint8_t chapter = span.Chapter; chapter <= end; ++chapter) {
+        const uint16_t verses = ChapterVerseCount(index, span.Book, chapter);
+        if (verses == 0) return 0;
+        const uint16_t first = chapter == span.Chapter ? span.FirstVerse : 1;
+        const uint16_t last = chapter == end ? span.LastVerse : verses;
+        if (last >= first) count += last - first + 1u;
+    }
+    return count;
+}

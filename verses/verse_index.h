@@ -7,14 +7,27 @@
 #include <string>
 #include <vector>
 
-// A verse or a run of verses of one chapter. Book is an index into the
-// index's books; chapters and verses count from 1.
+// A verse or a run of verses of one chapter, or, with LastChapter after
+// Chapter, from FirstVerse of Chapter to LastVerse of LastChapter. Book is
+// an index into the index's books; chapters and verses count from 1.
 struct VerseSpan {
     uint8_t Book;
     uint8_t Chapter;
     uint16_t FirstVerse;
     uint16_t LastVerse;
+    uint8_t LastChapter = 0;   // 0 (or Chapter): the span ends in Chapter
 };
+
+inline uint8_t SpanEndChapter(const VerseSpan& span) {
+    return span.LastChapter > span.Chapter ? span.LastChapter : span.Chapter;
+}
+
+// Whether the span holds the verse of its book.
+inline bool SpanHolds(const VerseSpan& span, uint8_t chapter, uint16_t verse) {
+    const uint8_t end = SpanEndChapter(span);
+    if (chapter < span.Chapter || chapter > end) return false;
+    return (chapter > span.Chapter || verse >= span.FirstVerse) && (chapter < end || verse <= span.LastVerse);
+}
 
 struct IndexedBook {
     std::string Name;                   // "byazj{", "zoeya b"
@@ -45,3 +58,5 @@ const VerseIndex* BookVerseIndex();
 uint16_t ArticleHoldingVerse(const VerseIndex& index, uint8_t book, uint8_t chapter, uint16_t verse);
 // The verses a chapter has, or 0 when there is no such chapter.
 uint16_t ChapterVerseCount(const VerseIndex& index, uint8_t book, uint8_t chapter);
+// The verses a span holds, 0 when one of its chapters is not in the book.
+uint32_t SpanVerseCount(const VerseIndex& index, const VerseSpan& span);

@@ -21,6 +21,7 @@
 
 namespace {
 constexpr char16_t kLineEnd[] = u"\r\n";
+constexpr char kChapterWord[] = "uyx ";   // "פרק", in letter codes
 
 // Letter codes in reading order as Unicode text: the conversion the view
 // uses, at the Unicode base and without the Reverse step.
@@ -51,12 +52,14 @@ std::u16string MarkedVerseWords(const uint8_t* article, const ArticleMarks& mark
 // holds some of them, with the marks the screen shows; false when one cannot
 // be read.
 bool CollectVerses(const VerseIndex& index, const VerseSpan& span, std::vector<std::u16string>* numbered,
-                   std::vector<std::u16string>* words) {
+                   std::vector<std::u16string>* words, std::vector<uint8_t>* chapters) {
     const uint32_t level = ShownMarksLevel(AppSettings.View) & kMarksShownMask;
     for (size_t a = 0; a < index.Articles.size(); ++a) {
         const IndexedArticle& held = index.Articles[a];
-        if (held.Book != span.Book || held.Chapter != span.Chapter || held.LastVerse < span.FirstVerse ||
-            held.FirstVerse > span.LastVerse)
+        const uint8_t end = SpanEndChapter(span);
+        if (held.Book != span.Book || held.Chapter < span.Chapter || held.Chapter > end ||
+            (held.Chapter == span.Chapter && held.LastVerse < span.FirstVerse) ||
+            (held.Chapter == end && held.FirstVerse > span.LastVerse))
             continue;
         uint32_t length = 0;
         uint8_t* article = LoadRecord(int(a + 1), nullptr, &length);
@@ -65,14 +68,15 @@ bool CollectVerses(const VerseIndex& index, const VerseSpan& span, std::vector<s
         const std::unique_ptr<ArticleMarks> marks(
             level != kShowLetters ? LoadArticleMarks(uint16_t(a + 1), article, size) : nullptr);
         for (const VerseBlock& block : ArticleVerseBlocks(article, size)) {
-            if (block.Verse < span.FirstVerse || block.Verse > span.LastVerse) continue;
+            if (!SpanHolds(span, held.Chapter, block.Verse)) continue;
+            chapters->push_back(held.Chapter);
             numbered->push_back(UnicodeText(HebrewNumeralText(block.Verse)));
             words->push_back(marks ? MarkedVerseWords(article, *marks, block, level)
                                    : UnicodeText(VerseWords(article, block)));
         }
         PlainFree(article);
     }
-    return words->size() == size_t(span.LastVerse - span.FirstVerse + 1);
+    return words->size() == SpanVerseCount(index, span);
 }
 
 // Hands both blocks to the clipboard in one opening; a block it does not
@@ -104,11 +108,18 @@ ClipboardBlock FilledBlock(ClipboardPort* clipboard, const void* bytes, size_t s
 
 std::u16string QuoteVerses(const VerseIndex& index, const VerseSpan& span) {
     std::vector<std::u16string> numbers, words;
-    if (!CollectVerses(index, span, &numbers, &words)) return std::u16string();
+    std::vector<uint8_t> chapters;
+    if (!CollectVerses(index, span, &numbers, &words, &chapters)) return std::u16string();
     const std::u16string reference = u"(" + UnicodeText(FormatReference(index, span)) + u")";
     if (words.size() == 1) return words[0] + u" " + reference;
+    const bool overChapters = SpanEndChapter(span) != span.Chapter;
     std::u16string quote;
-    for (size_t i = 0; i < words.size(); ++i) quote += numbers[i] + u" " + words[i] + kLineEnd;
+    for (size_t i = 0; i < words.size(); ++i) {
+        // Over chapters, a chapter's first verse follows its chapter's line.
+        if (overChapters && numbers[i] == UnicodeText(HebrewNumeralText(1)))
+            quote += UnicodeText(kChapterWord + HebrewNumeralText(chapters[i])) + kLineEnd;
+        quote += numbers[i] + u" " + words[i] + kLineEnd;
+    }
     return quote + reference;
 }
 

@@ -8,7 +8,8 @@
 // punctuation, with the vowel points and accents the screen shows (each
 // word's marks in the source's order, maqaf and sof pasuq as the Hebrew
 // signs, a qere in brackets after its ketiv): one verse as "<words> (<reference>)"; a range as one line per
-// verse, "<number> <words>", then "(<reference>)" on a line of its own.
+// verse, "<number> <words>", then "(<reference>)" on a line of its own; over
+// chapters, each chapter's first verse comes after a line "פרק <chapter>".
 // Lines end with CR LF. Empty when an article holding them cannot be read.
 std::u16string QuoteVerses(const VerseIndex& index, const VerseSpan& span);
 

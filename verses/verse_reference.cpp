@@ -267,7 +267,10 @@ ReferenceAnswer AmbiguousBook(const VerseIndex& index, const std::vector<Token>&
 
 std::string FormatReference(const VerseIndex& index, const VerseSpan& span) {
     std::string text = ChapterName(index, span.Book, span.Chapter) + ", " + HebrewNumeralText(span.FirstVerse);
-    if (span.LastVerse != span.FirstVerse) text += "-" + HebrewNumeralText(span.LastVerse);
+    if (SpanEndChapter(span) != span.Chapter)
+        text += "-" + HebrewNumeralText(span.LastChapter) + ", " + HebrewNumeralText(span.LastVerse);
+    else if (span.LastVerse != span.FirstVerse)
+        text += "-" + HebrewNumeralText(span.LastVerse);
     return text;
 }
 

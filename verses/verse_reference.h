@@ -44,7 +44,8 @@ constexpr char kRangeWithinChapter[] = "A range is of verses within one chapter"
 constexpr char kRangeNeedsItsEnd[] = "A range needs its last verse";
 
 // The reference the way the titles write it, in letter codes and reading
-// order: "byazj{ e, la", "byazj{ a, a-c".
+// order: "byazj{ e, la", "byazj{ a, a-c"; a span over chapters names both
+// ends, "byazj{ oa, a-od, jg".
 std::string FormatReference(const VerseIndex& index, const VerseSpan& span);
 
 // Reads a reference typed in reading order. Letters may be at fontAsciiBase

@@ -129,10 +129,11 @@ int32_t GoToVerse(void* window, const VerseIndex& index, const VerseSpan& span) 
     if (article == 0 || !view) return 1;
     if ((article != AppSettings.Lesson || !view->Text) && GoToArticle(window, article) != 0) return 1;
     const std::vector<VerseBlock> blocks = ArticleVerseBlocks(view->Text, ReadableSize(view));
+    const uint8_t chapter = index.Articles[article - 1].Chapter;
     const VerseBlock* first = nullptr;
     const VerseBlock* last = nullptr;
     for (const VerseBlock& block : blocks) {
-        if (block.Verse < span.FirstVerse || block.Verse > span.LastVerse) continue;
+        if (!SpanHolds(span, chapter, block.Verse)) continue;
         if (!first) first = &block;
         last = &block;
     }

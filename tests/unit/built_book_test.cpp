@@ -17,6 +17,7 @@
 #include "tests/fakes/fake_ports.h"
 #include "tools/book/book_records.h"
 #include "tools/book/study_records.h"
+#include "tools/book/weekly_readings.h"
 #include "tools/book/book_source.h"
 #include "tools/book/display_order.h"
 #include "tools/book/hebrew_letter_codes.h"
@@ -243,6 +244,9 @@ TEST_F(EmbeddedBook, ASecondBuildFromTheSameSourceGivesTheSameBytes) {
     const std::vector<SourceBook> source = LoadBookSource(kSource.string());
     BuiltBook again = BuildBook(source);
     AddStudyRecords(&again, source, LoadLexicon(kLexicon.string()));
+    std::ifstream table(std::filesystem::path(ORVENDEL_SOURCE_DIR) / "tools/book/weekly_readings.txt");
+    again.ReadingsRecords.push_back(
+        ReadingsRecord({std::istreambuf_iterator<char>(table), std::istreambuf_iterator<char>()}, source));
     ASSERT_EQ(again.Records.size(), records_.size());
     for (const BookRecord& record : again.Records)
         EXPECT_EQ(record.Record, records_[record.Identifier]) << "record " << record.Identifier;

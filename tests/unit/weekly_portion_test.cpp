@@ -17,6 +17,7 @@
 #include "tests/unit/built_book_records.h"
 #include "tools/book/book_canon.h"
 #include "verses/verse_index.h"
+#include "verses/verse_quote.h"
 
 namespace {
 
@@ -226,4 +227,37 @@ TEST_F(WeeklyReadings, EveryReadingAsTheReferenceTableAndInsideTheVerseIndex) {
         std::printf("  kept where customs differ: %zu (%s)\n", count, reason.c_str());
         EXPECT_TRUE(kept.count(reason)) << reason;
     }
+}
+
+// The Sabbath of 12 December 2026 reads Miketz: the whole portion quoted over
+// its chapters, each chapter's first verse after its chapter's line, and its
+// first reading within one chapter.
+TEST_F(WeeklyReadings, ThePortionOfASabbathQuotesOverItsChaptersWithBothEnds) {
+    const PortionReadings* readings = BookPortionReadings();
+    const VerseIndex* index = BookVerseIndex();
+    ASSERT_TRUE(readings && index);
+    const std::vector<SabbathReading> sabbaths =
+        SabbathsFrom(FixedFromCivil({2026, 12, 11}), 1, PortionSchedule::Diaspora);
+    ASSERT_EQ(sabbaths.size(), 1u);
+    EXPECT_EQ(sabbaths[0].Fixed, FixedFromCivil({2026, 12, 12}));
+    const SabbathPortion miketz = PortionOfSabbath(*readings, sabbaths[0], HaftarahCustom::Ashkenazi);
+    EXPECT_EQ(miketz.Name, "מקץ");
+    EXPECT_EQ(miketz.Special, "חנוכה ח");   // Chanukah's eighth day and second Sabbath
+    ASSERT_EQ(miketz.Haftarah.size(), 1u);
+    EXPECT_EQ(RangesText(miketz.Haftarah), "1Kgs|7:40|7:50");
+
+    const std::u16string whole = QuoteVerses(*index, SpanOfReading(miketz.Whole));
+    const std::u16string ending = u"(בראשית מא, א-מד, יז)";
+    ASSERT_GE(whole.size(), ending.size());
+    EXPECT_EQ(whole.substr(whole.size() - ending.size()), ending);
+    EXPECT_EQ(whole.find(u"פרק מא\r\nא "), 0u);   // it starts at its chapter's first verse
+    EXPECT_NE(whole.find(u"\r\nפרק מב\r\nא "), std::u16string::npos);
+    EXPECT_NE(whole.find(u"\r\nפרק מד\r\nא "), std::u16string::npos);
+    size_t lines = 0;
+    for (size_t at = whole.find(u"\r\n"); at != std::u16string::npos; at = whole.find(u"\r\n", at + 2)) ++lines;
+    EXPECT_EQ(lines, 57u + 38u + 34u + 17u + 4u);   // its verses and its four chapters' lines
+
+    const std::u16string first = QuoteVerses(*index, SpanOfReading(miketz.Aliyot[0]));
+    EXPECT_EQ(first.substr(first.size() - 17), u"(בראשית מא, א-יד)");
+    EXPECT_EQ(first.find(u"פרק"), std::u16string::npos);
 }
