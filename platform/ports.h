@@ -1,10 +1,12 @@
 // The few places where the portable core must reach the platform: message
-// boxes, the main window, the settings store and the embedded records.
+// boxes, the main window, the settings store, the embedded records, the
+// clipboard and the calendar's date.
 // The Win32 shell installs its implementations in Ports at start-up; tests
 // install fakes.
 #pragma once
 #include <cstdint>
 
+class CalendarPort;
 class ClipboardPort;
 class RecordSource;
 class SettingsStore;
@@ -58,6 +60,7 @@ struct PlatformPorts {
     RecordSource* Records;
     SettingsStore* Store;
     ClipboardPort* Clipboard;
+    CalendarPort* Calendar;
 };
 
 extern PlatformPorts Ports;

@@ -118,14 +118,17 @@ SabbathPortion PortionOfSabbath(const PortionReadings& readings, const SabbathRe
     portion.Haftarah = HaftarahIn(*reading, custom);
     portion.Whole = Spanning(reading->Torah[0], reading->Torah[6]);
     if (const Reading* special = SpecialReading(readings, sabbath)) {
-        if (!special->Torah.empty()) portion.Maftir = special->Torah;
+        portion.SpecialMaftir = !special->Torah.empty();
+        if (portion.SpecialMaftir) portion.Maftir = special->Torah;
         // The haftarot of the three weeks are read on a new month's Sabbath
         // too, and those of consolation on the Sabbath before one.
         const bool threeWeeks = sabbath.Portion == kMatot || sabbath.Portion == kMasei;
         const bool consolation = sabbath.Portion >= kVaetchanan && sabbath.Portion <= kNitzavim;
         if (!(threeWeeks && sabbath.Special == SpecialSabbath::RoshChodesh) &&
-            !((threeWeeks || consolation) && sabbath.Special == SpecialSabbath::MacharChodesh))
+            !((threeWeeks || consolation) && sabbath.Special == SpecialSabbath::MacharChodesh)) {
             portion.Haftarah = HaftarahIn(*special, custom);
+            portion.SpecialHaftarah = true;
+        }
         portion.Special = special->Name;
     }
     return portion;

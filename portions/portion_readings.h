@@ -50,6 +50,8 @@ struct SabbathPortion {
     std::vector<ReadingRange> Haftarah;
     ReadingRange Whole;                    // the whole portion (both, when joined)
     std::string Special;                   // the special Sabbath's name, UTF-8, or empty
+    bool SpecialMaftir;                    // the maftir is the special Sabbath's
+    bool SpecialHaftarah;                  // and so is the haftarah
 };
 
 SabbathPortion PortionOfSabbath(const PortionReadings& readings, const SabbathReading& sabbath,

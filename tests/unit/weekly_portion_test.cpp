@@ -12,8 +12,13 @@
 #include <vector>
 
 #include "portions/hebrew_calendar.h"
+#include "platform/calendar_port.h"
+#include "platform/ports.h"
 #include "portions/portion_readings.h"
+#include "portions/portion_rows.h"
+#include "portions/portion_settings.h"
 #include "portions/weekly_schedule.h"
+#include "tests/fakes/memory_settings_store.h"
 #include "tests/unit/built_book_records.h"
 #include "tools/book/book_canon.h"
 #include "verses/verse_index.h"
@@ -260,4 +265,76 @@ TEST_F(WeeklyReadings, ThePortionOfASabbathQuotesOverItsChaptersWithBothEnds) {
     const std::u16string first = QuoteVerses(*index, SpanOfReading(miketz.Aliyot[0]));
     EXPECT_EQ(first.substr(first.size() - 17), u"(בראשית מא, א-יד)");
     EXPECT_EQ(first.find(u"פרק"), std::u16string::npos);
+}
+
+namespace {
+class FixedCalendar : public CalendarPort {
+public:
+    LocalDate Today() override { return Date; }
+    bool RegionIsIsrael() override { return Israel; }
+    LocalDate Date{2026, 12, 11};
+    bool Israel = false;
+};
+}  // namespace
+
+// On Friday 11 December 2026 the dialog lists a year from Saturday the 12th,
+// Miketz first; its readings as the titles write them, the special Sabbath's
+// haftarah named; the schedule follows the region until one is stored.
+TEST_F(WeeklyReadings, TheDialogsRowsFromAFridayAndTheStoredChoices) {
+    const PortionReadings* readings = BookPortionReadings();
+    const VerseIndex* index = BookVerseIndex();
+    ASSERT_TRUE(readings && index);
+    const int32_t friday = FixedFromCivil({2026, 12, 11});
+    const std::vector<SabbathRow> rows = YearOfSabbaths(*readings, friday, PortionSchedule::Diaspora);
+    ASSERT_EQ(rows.size(), 53u);
+    EXPECT_EQ(rows[0].CivilDate, u"Saturday 12 December 2026");
+    EXPECT_EQ(rows[0].HebrewDate, u"ב׳ טבת תשפ״ז");
+    EXPECT_EQ(rows[0].Reading, u"מקץ");
+    EXPECT_EQ(rows.back().CivilDate, u"Saturday 11 December 2027");
+    EXPECT_EQ(YearOfSabbaths(*readings, friday + 1, PortionSchedule::Diaspora)[0].Sabbath.Fixed, friday + 1);
+    // Pesach 5787 in April 2027: a festival's row and no readings; Vayakhel
+    // and Pekudei read together.
+    bool festival = false, joined = false;
+    for (const SabbathRow& row : rows) {
+        if (row.Reading == u"חול המועד פסח") {
+            festival = true;
+            EXPECT_TRUE(ReadingsOfSabbath(*readings, *index, row.Sabbath, HaftarahCustom::Ashkenazi).empty());
+        }
+        joined |= row.Reading == u"ויקהל-פקודי";
+    }
+    EXPECT_TRUE(festival);
+    EXPECT_FALSE(joined);   // 5787 is a leap year: they are read apart
+    const std::vector<ReadingRow> miketz =
+        ReadingsOfSabbath(*readings, *index, rows[0].Sabbath, HaftarahCustom::Ashkenazi);
+    ASSERT_EQ(miketz.size(), 9u);
+    EXPECT_EQ(miketz[0].Label, u"ראשון");
+    EXPECT_EQ(miketz[0].Reference, u"בראשית מא, א-יד");
+    EXPECT_EQ(miketz[3].Reference, u"בראשית מא, נג-מב, יח");
+    EXPECT_EQ(miketz[7].Label, u"מפטיר (חנוכה ח)");
+    EXPECT_EQ(miketz[7].Reference, u"במדבר ז, נד-ח, ד");
+    EXPECT_EQ(miketz[8].Label, u"הפטרה (חנוכה ח)");
+    EXPECT_EQ(miketz[8].Reference, u"מלכים א ז, מ-נ");
+    // A haftarah of two pieces names its book once.
+    SabbathReading tzav{};
+    tzav.Portion = kTzav;
+    tzav.PortionCount = 1;
+    EXPECT_EQ(ReadingsOfSabbath(*readings, *index, tzav, HaftarahCustom::Ashkenazi).back().Reference,
+              u"ירמיהו ז, כא-ח, ג; ט, כב-כג");
+
+    MemorySettingsStore store;
+    FixedCalendar calendar;
+    SettingsStore* savedStore = Ports.Store;
+    CalendarPort* savedCalendar = Ports.Calendar;
+    Ports.Store = &store;
+    Ports.Calendar = &calendar;
+    EXPECT_EQ(StoredPortionSchedule(), PortionSchedule::Diaspora);
+    calendar.Israel = true;
+    EXPECT_EQ(StoredPortionSchedule(), PortionSchedule::Israel);
+    StorePortionSchedule(PortionSchedule::Diaspora);
+    EXPECT_EQ(StoredPortionSchedule(), PortionSchedule::Diaspora);   // stored, the region no longer counts
+    EXPECT_EQ(StoredHaftarahCustom(), HaftarahCustom::Ashkenazi);
+    StoreHaftarahCustom(HaftarahCustom::Sephardi);
+    EXPECT_EQ(StoredHaftarahCustom(), HaftarahCustom::Sephardi);
+    Ports.Store = savedStore;
+    Ports.Calendar = savedCalendar;
 }
