@@ -8,6 +8,7 @@
 #include "dialogs/win32/web_address.h"
 #include "output/clipboard_copy.h"
 #include "output/win32/printing.h"
+#include "portions/win32/weekly_portion_dialog.h"
 #include "resources/resource_ids.h"
 #include "study/lemma_index.h"
 #include "study/win32/word_study_dialog.h"
@@ -84,6 +85,8 @@ void FindAll(HWND window) {
 }
 void WordStudy(HWND window) { ShowWordStudy(window, -1, -1); }
 
+void WeeklyPortion(HWND window) { ShowWeeklyPortionDialog(window); }
+
 struct CommandEntry {
     int Command;
     void (*Run)(HWND window);
@@ -111,6 +114,7 @@ const CommandEntry kCommands[] = {
     {IDM_VOWEL_POINTS,         VowelPoints},
     {IDM_ACCENTS,              Accents},
     {IDM_WORD_STUDY,           WordStudy},
+    {IDM_WEEKLY_PORTION,       WeeklyPortion},
 };
 
 }  // namespace

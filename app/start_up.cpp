@@ -9,6 +9,7 @@
 #include "output/win32/win32_clipboard_port.h"
 #include "platform/allocation.h"
 #include "platform/ports.h"
+#include "platform/win32/local_calendar.h"
 #include "platform/win32/message_box_port.h"
 #include "platform/win32/resource_record_source.h"
 #include "resources/resource_ids.h"
@@ -47,11 +48,13 @@ void InstallPlatformPorts() {
     static RegistrySettingsStore store;
     static Win32ShellPort shell;
     static Win32ClipboardPort clipboard;
+    static LocalCalendar calendar;
     Ports.Messages = &messages;
     Ports.Records = &records;
     Ports.Store = &store;
     Ports.Shell = &shell;
     Ports.Clipboard = &clipboard;
+    Ports.Calendar = &calendar;
 }
 
 void InstallOutOfMemoryHandler() { SetAbortHook(AbortForLackOfMemory); }

@@ -56,6 +56,15 @@
 #define IDC_STUDY_PANEL 1060
 #define IDC_STUDY_FIND_FORMS 1061
 #define IDC_STUDY_COPY 1062
+/* The Weekly Portion dialog: the year's Sabbaths, the chosen one's readings,
+   and the two choices of calendar and haftarah custom. */
+#define IDD_WEEKLY_PORTION 123
+#define IDC_PORTION_SABBATHS 1070
+#define IDC_PORTION_READINGS 1071
+#define IDC_PORTION_DIASPORA 1072
+#define IDC_PORTION_ISRAEL 1073
+#define IDC_PORTION_ASHKENAZI 1074
+#define IDC_PORTION_SEPHARDI 1075
 
 #define IDM_ABOUT 40004
 #define IDM_CHECK_FOR_UPDATES 129
@@ -78,6 +87,7 @@
 #define IDM_VOWEL_POINTS 40013
 #define IDM_ACCENTS 40014
 #define IDM_WORD_STUDY 40015
+#define IDM_WEEKLY_PORTION 40016
 
 /* The toolbar's control id and the number of pictures in its bitmap strip. */
 #define IDC_TOOLBAR 1

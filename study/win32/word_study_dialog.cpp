@@ -23,6 +23,7 @@
 #include "view/letter_codes.h"
 #include "view/win32/gdi_text_device.h"
 #include "view/win32/letter_font.h"
+#include "view/win32/shaped_hebrew.h"
 
 namespace {
 
@@ -52,30 +53,6 @@ WordStudyState State{};
 
 HWND PanelOf(HWND dialog) { return GetDlgItem(dialog, IDC_STUDY_PANEL); }
 
-// A face that draws pointed Hebrew: the article's when it is a Unicode one.
-const char16_t* HebrewFace(HDC dc) {
-    const FontSpec& spec = AppSettings.View ? AppSettings.View->Font : AppSettings.Font;
-    if (spec.FontName[0] && spec.FontAsciiBase == kUnicodeBase) return spec.FontName;
-    GdiTextDevice device(dc);
-    return FallbackFace(device, kUnicodeBase);
-}
-
-int32_t ShapedWidth(TextDevice& device, const std::u16string& units) {
-    if (units.empty()) return 0;
-    std::vector<int32_t> advances(units.size(), 0);
-    device.MeasureShapedRun(units.data(), int32_t(units.size()), advances.data());
-    int32_t width = 0;
-    for (int32_t advance : advances) width += advance;
-    return width;
-}
-
-// Draws Hebrew in reading order with its right edge at right; its width.
-int32_t DrawHebrew(TextDevice& device, const std::u16string& units, int32_t right, int32_t y) {
-    const int32_t width = ShapedWidth(device, units);
-    if (width > 0) device.DrawShapedRun(units.data(), int32_t(units.size()), right - width, y);
-    return width;
-}
-
 // Latin lines wrapped in [left, right) from y; returns the height taken.
 int32_t LatinLines(HDC dc, const std::u16string& text, int32_t left, int32_t right, int32_t y, bool draw) {
     if (text.empty()) return 0;
@@ -101,14 +78,14 @@ int32_t MorphemeRow(HDC dc, const MorphemeStudy& row, const RECT& box, int32_t y
         GetTextMetricsW(dc, &metrics);
         // Measuring needs the line's height alone.
         int32_t right = box.right;
-        if (draw) right -= DrawHebrew(device, row.Text, right, y) + 3 * gap;
+        if (draw) right -= DrawHebrewFromRight(device, row.Text, right, y) + 3 * gap;
         std::u16string head;
         if (row.Prefix) head = PrefixParticleName(row.Prefix);
         else if (row.Entry) head = Utf16OfUtf8(row.Entry->Headword);
-        if (!row.Prefix && draw) DrawHebrew(device, head, right, y);
+        if (!row.Prefix && draw) DrawHebrewFromRight(device, head, right, y);
         if (row.Prefix && draw) {
             // "ב preposition": the letter, and the Latin name left of it.
-            right -= DrawHebrew(device, head.substr(0, 1), right, y) + gap;
+            right -= DrawHebrewFromRight(device, head.substr(0, 1), right, y) + gap;
             const SelectedObject latin(dc, State.DialogFont);
             RECT name{box.left, y, right, y + metrics.tmHeight};
             const std::u16string words = head.substr(2);
@@ -151,11 +128,11 @@ int32_t StudyPicture(HDC dc, const RECT& box, bool draw) {
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc, &metrics);
         int32_t right = box.right;
-        if (draw) right -= DrawHebrew(device, study.Shown, right, y) + 3 * gap;
+        if (draw) right -= DrawHebrewFromRight(device, study.Shown, right, y) + 3 * gap;
         const SelectedObject rowFont(dc, State.RowFont);
         TEXTMETRICW rowMetrics{};
         GetTextMetricsW(dc, &rowMetrics);
-        if (draw) DrawHebrew(device, study.Reference, right, y + metrics.tmAscent - rowMetrics.tmAscent);
+        if (draw) DrawHebrewFromRight(device, study.Reference, right, y + metrics.tmAscent - rowMetrics.tmAscent);
         y += metrics.tmHeight + gap;
     }
     auto rows = [&](const std::vector<MorphemeStudy>& morphemes) {
@@ -172,7 +149,7 @@ int32_t StudyPicture(HDC dc, const RECT& box, bool draw) {
         const SelectedObject font(dc, State.RowFont);
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc, &metrics);
-        if (draw) DrawHebrew(device, u"\u05e7\u05e8\u05d9", box.right, y);
+        if (draw) DrawHebrewFromRight(device, u"\u05e7\u05e8\u05d9", box.right, y);
         y += metrics.tmHeight;
         rows(study.Qere);
     }
@@ -224,7 +201,7 @@ INT_PTR OnInitDialog(HWND dialog, LPARAM lParam) {
     State.Request = DialogRequest<const StudyRequest>(lParam);
     State.DialogFont = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
     HDC dc = GetDC(dialog);
-    const char16_t* face = HebrewFace(dc);
+    const char16_t* face = UnicodeHebrewFace(dc);
     State.WordFont = CreateLetterFont(dc, face, ScreenPixels(kWordPixels), FW_DONTCARE, kUnicodeBase);
     State.RowFont = CreateLetterFont(dc, face, ScreenPixels(kRowPixels), FW_DONTCARE, kUnicodeBase);
     ReleaseDC(dialog, dc);

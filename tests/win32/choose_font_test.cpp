@@ -37,27 +37,11 @@ namespace {
 
 constexpr wchar_t kLeftToRightOverride = 0x202D;
 
-std::wstring ListItem(HWND list, LRESULT index) {
-    const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, WPARAM(index), 0);
-    if (length < 0) return {};
-    std::wstring text(size_t(length) + 1, L'\0');
-    SendMessageW(list, LB_GETTEXT, WPARAM(index), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(size_t(length));
-    return text;
-}
-
-std::vector<std::wstring> ListItems(HWND list) {
-    std::vector<std::wstring> items;
-    const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) items.push_back(ListItem(list, i));
-    return items;
-}
-
 // The selected item's text; empty when nothing is selected.
 std::wstring Selection(HWND dialog, int listId) {
     HWND list = GetDlgItem(dialog, listId);
     const LRESULT index = SendMessageW(list, LB_GETCURSEL, 0, 0);
-    return index < 0 ? std::wstring() : ListItem(list, index);
+    return index < 0 ? std::wstring() : ListItemText(list, index);
 }
 
 bool Checked(HWND dialog, int buttonId) {
@@ -122,11 +106,11 @@ TEST_F(ChooseFont, CtrlFOpensOnTheStoredFaceAndSize) {
     EXPECT_EQ(Selection(dialog, IDC_FONT_SIZES), std::to_wstring(kStandardFontSize));
     EXPECT_TRUE(Checked(dialog, IDC_BASE_UNICODE));
     EXPECT_FALSE(Checked(dialog, IDC_BASE_1255));
-    EXPECT_EQ(ListItems(GetDlgItem(dialog, IDC_FONT_SIZES)),
+    EXPECT_EQ(ListItemTexts(GetDlgItem(dialog, IDC_FONT_SIZES)),
               (std::vector<std::wstring>{L"10", L"11", L"12", L"14", L"16", L"18", L"20", L"22",
                                          L"24", L"26", L"28", L"32", L"52", L"72"}));
     // Every face once, in the list box's order.
-    std::vector<std::wstring> faces = ListItems(GetDlgItem(dialog, IDC_FONT_FACES));
+    std::vector<std::wstring> faces = ListItemTexts(GetDlgItem(dialog, IDC_FONT_FACES));
     EXPECT_EQ(std::adjacent_find(faces.begin(), faces.end()), faces.end());
     EXPECT_NE(std::find(faces.begin(), faces.end(), L"David CLM"), faces.end());
     EXPECT_TRUE(PressDialogButton(dialog, IDCANCEL));
@@ -309,7 +293,7 @@ TEST_F(ChooseFont, EveryHebrewFaceListedDrawsRealGlyphsInTheArticle) {
     HWND dialog = OpenWithCtrlF();
     ASSERT_NE(dialog, nullptr);
     std::vector<std::wstring> hebrewFaces;
-    for (const std::wstring& face : ListItems(GetDlgItem(dialog, IDC_FONT_FACES)))
+    for (const std::wstring& face : ListItemTexts(GetDlgItem(dialog, IDC_FONT_FACES)))
         if (charSets[face] == HEBREW_CHARSET) hebrewFaces.push_back(face);
     Press(dialog, IDCANCEL);
     ASSERT_GE(hebrewFaces.size(), 5u) << "the Culmus faces are not installed (tools/setup.sh)";

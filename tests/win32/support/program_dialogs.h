@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 inline constexpr wchar_t kChooseFontCaption[] = L"Choose Font";
 inline constexpr wchar_t kChooseSectionCaption[] = L"Choose Section";
@@ -41,3 +42,6 @@ bool PressDialogButton(HWND dialog, int buttonId);
 // Selects the list box item whose text is item as a click on it does, the
 // selection's notification and all; false when the list has no such item.
 bool PickListItem(HWND dialog, int listId, const std::wstring& item);
+// A list box item's text, and every item's.
+std::wstring ListItemText(HWND list, LRESULT index);
+std::vector<std::wstring> ListItemTexts(HWND list);
