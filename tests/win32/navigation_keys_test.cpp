@@ -107,7 +107,7 @@ TEST(AcceleratorTable, MapsEveryShortcutToItsCommand) {
         {{FCONTROL, 'A'}, IDM_SEARCH_AGAIN}, {{FCONTROL, 'G'}, IDM_GO_TO_VERSE},
         {{FCONTROL | FSHIFT, 'C'}, IDM_COPY_VERSE}, {{FCONTROL, 'L'}, IDM_FIND_ALL},
         {{FCONTROL | FSHIFT, 'P'}, IDM_VOWEL_POINTS}, {{FCONTROL | FSHIFT, 'A'}, IDM_ACCENTS},
-        {{FCONTROL | FSHIFT, 'W'}, IDM_WORD_STUDY},
+        {{FCONTROL | FSHIFT, 'W'}, IDM_WORD_STUDY}, {{FCONTROL, 'T'}, IDM_WEEKLY_PORTION},
     };
     EXPECT_EQ(count, static_cast<int>(expected.size()));
     EXPECT_EQ(commandOf, expected);

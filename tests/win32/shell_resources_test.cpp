@@ -107,6 +107,7 @@ TEST_F(ShellResources, GoMenuShowsEachCommandWithItsShortcut) {
                {
                    {L"&Index\bCtrl+D", 119},
                    {L"Go to &Verse\u2026\bCtrl+G", 40010},
+                   {L"This Week's &Portion\u2026\bCtrl+T", 40016},
                    {L"&Bookmark", 123},
                    {L"&Previous Article", 110},
                    {L"&Next Article", 109},
@@ -135,6 +136,7 @@ TEST_F(ShellResources, AcceleratorsSendTheCommandsTheMenusName) {
         {FCONTROL | FSHIFT, 'W', 40015}, {FCONTROL, 'G', 40010}, {FCONTROL, 'E', 40009},
         {FCONTROL, 'D', 119},   {FCONTROL, 'Q', 40005}, {FCONTROL, 'N', 109},
         {FCONTROL, 'W', 116},   {FCONTROL, 'A', 117},   {FCONTROL, 'L', 40011},
+        {FCONTROL, 'T', 40016},
         {FCONTROL | FSHIFT, 'P', 40013}, {FCONTROL | FSHIFT, 'A', 40014},
     };
     ASSERT_EQ(count, int(std::size(expected)));
