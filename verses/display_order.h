@@ -10,8 +10,9 @@
 // towards the text they enclose, and runs of digits put back left to right,
 // as numbers read inside right-to-left text. The step is its own inverse: it
 // turns reading order into display order and display order back.
-inline std::string TurnedOrder(std::string_view text) {
-    auto mirrored = [](char c) {
+template <typename Char>
+std::basic_string<Char> TurnedText(std::basic_string_view<Char> text) {
+    auto mirrored = [](Char c) -> Char {
         switch (c) {
             case '(': return ')';
             case ')': return '(';
@@ -22,9 +23,9 @@ inline std::string TurnedOrder(std::string_view text) {
             default: return c;
         }
     };
-    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    std::string turned(text.rbegin(), text.rend());
-    for (char& c : turned) c = mirrored(c);
+    auto isDigit = [](Char c) { return c >= '0' && c <= '9'; };
+    std::basic_string<Char> turned(text.rbegin(), text.rend());
+    for (Char& c : turned) c = mirrored(c);
     for (auto run = turned.begin(); run != turned.end();) {
         if (!isDigit(*run)) {
             ++run;
@@ -36,3 +37,7 @@ inline std::string TurnedOrder(std::string_view text) {
     }
     return turned;
 }
+
+inline std::string TurnedOrder(std::string_view text) { return TurnedText(text); }
+// The same step for Unicode text.
+inline std::u16string TurnedOrder(std::u16string_view text) { return TurnedText(text); }

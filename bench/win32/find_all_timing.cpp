@@ -52,7 +52,6 @@ const TypedPattern kPatterns[] = {
 };
 
 double OpenedAtMs = 0;
-double StartedAtMs = 0;
 size_t BytesBeforeOpening = 0;
 
 PROCESS_MEMORY_COUNTERS Memory() {

@@ -28,40 +28,6 @@ constexpr int32_t kPointSize = 20;
 constexpr Rect kViewRect{10, 10, 10 + 620, 10 + 420};
 constexpr int kRuns = 15;
 
-double StartedAtMs = 0;
-double PaintedAtMs = 0;
-
-// Waits for the dialog of caption, paints it and everything in it, notes the
-// time and closes it.
-DWORD WINAPI CloseWhenPainted(void* caption) {
-    HWND dialog = nullptr;
-    const double start = NowMs();
-    while (!dialog) {
-        dialog = FindWindowW(L"#32770", static_cast<const wchar_t*>(caption));
-        if (dialog && !IsWindowVisible(dialog)) dialog = nullptr;
-        if (NowMs() - start > 10000) {
-            std::printf("no %ls dialog opened\n", static_cast<const wchar_t*>(caption));
-            return 1;
-        }
-        Sleep(0);
-    }
-    RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    PaintedAtMs = NowMs();
-    PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
-    return 0;
-}
-
-// Runs open on this thread while another waits for the dialog painted.
-template <typename Open>
-double OpenToPainted(const wchar_t* caption, Open open) {
-    HANDLE waiter = CreateThread(nullptr, 0, CloseWhenPainted, const_cast<wchar_t*>(caption), 0, nullptr);
-    StartedAtMs = NowMs();
-    open();
-    WaitForSingleObject(waiter, INFINITE);
-    CloseHandle(waiter);
-    return PaintedAtMs - StartedAtMs;
-}
-
 // A point of the view on Genesis 1:1's second word.
 POINT SecondWordOfFirstVerse() {
     ArticleView* view = AppSettings.View;
@@ -73,48 +39,6 @@ POINT SecondWordOfFirstVerse() {
             if (byte >= words[1].First && byte <= words[1].Last) return POINT{x, y};
         }
     return POINT{-1, -1};
-}
-// The floor under this Wine: a dialog as large as Word Study's template with
-// one button and nothing else, made from a template in memory.
-INT_PTR CALLBACK EmptyDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    if (message == WM_INITDIALOG) return TRUE;
-    if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
-        EndDialog(dialog, IDCANCEL);
-        return TRUE;
-    }
-    return FALSE;
-}
-
-double EmptyDialogToPainted(HWND owner) {
-    struct alignas(4) Template {
-        DLGTEMPLATE Dialog;
-        WORD Menu, Class, Title[6];
-        WORD PointSize, Face[14];
-        alignas(4) DLGITEMTEMPLATE Item;
-        WORD ItemClass[2], ItemText[6], ItemData;
-    } empty{};
-    empty.Dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT | WS_VISIBLE;
-    empty.Dialog.cdit = 1;
-    empty.Dialog.cx = 280;
-    empty.Dialog.cy = 200;
-    const wchar_t title[] = L"Empty";
-    std::copy(title, title + 6, empty.Title);
-    empty.PointSize = 8;
-    const wchar_t face[] = L"MS Sans Serif";
-    std::copy(face, face + 14, empty.Face);
-    empty.Item.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON;
-    empty.Item.x = 223;
-    empty.Item.y = 179;
-    empty.Item.cx = 50;
-    empty.Item.cy = 14;
-    empty.Item.id = IDCANCEL;
-    empty.ItemClass[0] = 0xFFFF;
-    empty.ItemClass[1] = 0x0080;   // a button
-    const wchar_t close[] = L"Close";
-    std::copy(close, close + 6, empty.ItemText);
-    return OpenToPainted(L"Empty", [&] {
-        DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &empty.Dialog, owner, EmptyDialogProc, 0);
-    });
 }
 }  // namespace
 

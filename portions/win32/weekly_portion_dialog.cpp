@@ -14,6 +14,7 @@
 #include "portions/portion_settings.h"
 #include "resources/resource_ids.h"
 #include "settings/app_settings.h"
+#include "verses/display_order.h"
 #include "verses/verse_selection.h"
 #include "view/letter_codes.h"
 #include "view/win32/gdi_text_device.h"
@@ -85,18 +86,34 @@ void FillSabbaths(HWND dialog) {
     FillReadings(dialog);
 }
 
+// On opening, when every option button is clear: the two chosen are checked.
 void CheckChoices(HWND dialog) {
-    CheckRadioButton(dialog, IDC_PORTION_DIASPORA, IDC_PORTION_ISRAEL,
-                     State.Schedule == PortionSchedule::Israel ? IDC_PORTION_ISRAEL : IDC_PORTION_DIASPORA);
-    CheckRadioButton(dialog, IDC_PORTION_ASHKENAZI, IDC_PORTION_SEPHARDI,
-                     State.Custom == HaftarahCustom::Sephardi ? IDC_PORTION_SEPHARDI : IDC_PORTION_ASHKENAZI);
+    SendDlgItemMessageW(dialog, State.Schedule == PortionSchedule::Israel ? IDC_PORTION_ISRAEL : IDC_PORTION_DIASPORA,
+                        BM_SETCHECK, BST_CHECKED, 0);
+    SendDlgItemMessageW(dialog, State.Custom == HaftarahCustom::Sephardi ? IDC_PORTION_SEPHARDI : IDC_PORTION_ASHKENAZI,
+                        BM_SETCHECK, BST_CHECKED, 0);
+}
+
+// The rows' Hebrew has no points or accents: it is drawn as the article's
+// letters are, in display order, each unit where it is put.
+int32_t HebrewWidth(TextDevice& device, const std::u16string& reading) {
+    return device.MeasureRun(reading.data(), int32_t(reading.size())).Width;
+}
+
+// Draws the text, given in reading order, with its right edge at right,
+// centred in the row's height; its width.
+int32_t DrawHebrew(TextDevice& device, const std::u16string& reading, int32_t right, const RECT& row) {
+    const std::u16string shown = TurnedOrder(reading);
+    const int32_t width = HebrewWidth(device, shown);
+    device.DrawRunCentred(shown.data(), int32_t(shown.size()), Rect{right - width, row.top, right, row.bottom});
+    return width;
 }
 
 int32_t WidestHebrewDate(HDC dc) {
     GdiTextDevice device(dc);
     const SelectedObject font(dc, State.RowFont);
     int32_t widest = 0;
-    for (const SabbathRow& row : State.Sabbaths) widest = std::max(widest, ShapedRunWidth(device, row.HebrewDate));
+    for (const SabbathRow& row : State.Sabbaths) widest = std::max(widest, HebrewWidth(device, row.HebrewDate));
     return widest;
 }
 
@@ -111,23 +128,20 @@ void DrawRow(const DRAWITEMSTRUCT& item) {
     GdiTextDevice device(dc);
     const int32_t gap = ScreenPixels(kGap);
     const SelectedObject font(dc, State.RowFont);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    const int32_t y = row.top + (row.bottom - row.top - metrics.tmHeight) / 2;
     const int32_t right = row.right - gap / 2;
     if (item.CtlID == IDC_PORTION_SABBATHS && item.itemID < State.Sabbaths.size()) {
         const SabbathRow& sabbath = State.Sabbaths[item.itemID];
-        DrawHebrewFromRight(device, sabbath.HebrewDate, right, y);
-        DrawHebrewFromRight(device, sabbath.Reading, right - State.DateColumn - 2 * gap, y);
+        DrawHebrew(device, sabbath.HebrewDate, right, row);
+        DrawHebrew(device, sabbath.Reading, right - State.DateColumn - 2 * gap, row);
         const SelectedObject latin(dc, State.DialogFont);
         RECT date{row.left + gap / 2, row.top, row.right, row.bottom};
         DrawTextW(dc, AsWide(sabbath.CivilDate.c_str()), int(sabbath.CivilDate.size()), &date,
                   DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     } else if (item.CtlID == IDC_PORTION_READINGS && item.itemID < State.Rows.size()) {
         const ReadingRow& reading = State.Rows[item.itemID];
-        const int32_t labelWidth = DrawHebrewFromRight(device, reading.Label, right, y);
+        const int32_t labelWidth = DrawHebrew(device, reading.Label, right, row);
         const int32_t column = std::max<int32_t>(labelWidth, (row.right - row.left) / 3);
-        DrawHebrewFromRight(device, reading.Reference, right - column - gap, y);
+        DrawHebrew(device, reading.Reference, right - column - gap, row);
     }
     if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &row);
 }
