@@ -205,11 +205,11 @@ INT_PTR OnSize(HWND dialog, LPARAM lParam) {
     MoveWindow(GetDlgItem(dialog, IDCANCEL), closeLeft, bottomTop, button.cx, button.cy, TRUE);
     MoveWindow(GetDlgItem(dialog, IDOK), closeLeft - margin.top - button.cx, bottomTop, button.cx, button.cy, TRUE);
     const int listWidth = std::max(0, width - 2 * int(margin.left));
-    RECT frame{0, 0, 0, 0};
-    AdjustWindowRectEx(&frame, 0, FALSE, WS_EX_CLIENTEDGE);
+    RECT inside{};
+    GetClientRect(ReadingList(dialog), &inside);
+    const int frame = sizeOf(IDC_PORTION_READINGS).cy - (inside.bottom - inside.top);   // its borders
     const int listsHeight = std::max(0, bottomTop - 2 * int(margin.left) - int(margin.top));
-    const int readingsHeight = std::min<int>(kReadingRows * State.RowHeight + (frame.bottom - frame.top) + 2,
-                                             listsHeight / 2);
+    const int readingsHeight = std::min<int>(kReadingRows * State.RowHeight + frame, listsHeight / 2);
     const int readingsTop = bottomTop - int(margin.left) - readingsHeight;
     MoveWindow(ReadingList(dialog), margin.left, readingsTop, listWidth, readingsHeight, TRUE);
     MoveWindow(SabbathList(dialog), margin.left, margin.left, listWidth,

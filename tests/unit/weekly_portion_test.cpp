@@ -87,6 +87,25 @@ TEST(HebrewCalendar, KnownDatesAndEveryYearTypeFrom1900To2200) {
     }
 }
 
+// 5778 (2017-18), a common year: Pesach's eighth day, 7 April 2018, is a
+// Sabbath outside Israel only; Israel reads Shemini and keeps a week ahead
+// until Behar and Bechukotai, which it reads apart and the diaspora joins.
+TEST(WeeklySchedule, PesachsEighthDayOnASabbathSplitsTheSchedulesUntilBeharBechukotai) {
+    const auto diaspora = SabbathsOfCivilYears(2018, 2018, PortionSchedule::Diaspora);
+    const auto israel = SabbathsOfCivilYears(2018, 2018, PortionSchedule::Israel);
+    auto on = [](const std::map<int32_t, SabbathReading>& year, int32_t month, int32_t day) {
+        return ReadingText(year.at(FixedFromCivil({2018, month, day})));
+    };
+    EXPECT_EQ(on(diaspora, 4, 7), "festival");
+    EXPECT_EQ(on(israel, 4, 7), std::to_string(kShemini));
+    EXPECT_EQ(on(diaspora, 4, 14), std::to_string(kShemini));
+    EXPECT_EQ(on(israel, 5, 5), std::to_string(kBehar));
+    EXPECT_EQ(on(israel, 5, 12), std::to_string(kBechukotai));
+    EXPECT_EQ(on(diaspora, 5, 12), std::to_string(kBehar) + "+" + std::to_string(kBechukotai));
+    EXPECT_EQ(on(diaspora, 5, 19), on(israel, 5, 19));   // Bamidbar, together again
+    EXPECT_TRUE(IsHebrewLeapYear(5779) && !IsHebrewLeapYear(5778));
+}
+
 // Every Saturday of 1900-2200: its Hebrew date and what is read on it in both
 // schedules, against the independent calendar.
 TEST(WeeklySchedule, EverySaturdayFrom1900To2200ReadsAsTheReferenceInBothSchedules) {
