@@ -184,6 +184,10 @@ INT_PTR OnInitDialog(HWND dialog) {
 // half the room), the Sabbaths the height left over; the choices and buttons
 // keep to the bottom, the buttons to the right.
 INT_PTR OnSize(HWND dialog, LPARAM lParam) {
+    // The first layout waits for the rows' height (made on opening).
+    if (State.RowHeight == 0) return FALSE;
+    // Before the dialog is shown, nothing is drawn as it moves.
+    const BOOL repaint = IsWindowVisible(dialog);
     const int width = LOWORD(lParam);
     const int height = HIWORD(lParam);
     RECT margin{7, 4, 0, 0};
@@ -198,12 +202,12 @@ INT_PTR OnSize(HWND dialog, LPARAM lParam) {
     int left = margin.left;
     for (int id : {IDC_PORTION_DIASPORA, IDC_PORTION_ISRAEL, IDC_PORTION_ASHKENAZI, IDC_PORTION_SEPHARDI}) {
         const SIZE size = sizeOf(id);
-        MoveWindow(GetDlgItem(dialog, id), left, bottomTop + (button.cy - size.cy) / 2, size.cx, size.cy, TRUE);
+        MoveWindow(GetDlgItem(dialog, id), left, bottomTop + (button.cy - size.cy) / 2, size.cx, size.cy, repaint);
         left += size.cx + margin.top;
     }
     const int closeLeft = width - margin.left - button.cx;
-    MoveWindow(GetDlgItem(dialog, IDCANCEL), closeLeft, bottomTop, button.cx, button.cy, TRUE);
-    MoveWindow(GetDlgItem(dialog, IDOK), closeLeft - margin.top - button.cx, bottomTop, button.cx, button.cy, TRUE);
+    MoveWindow(GetDlgItem(dialog, IDCANCEL), closeLeft, bottomTop, button.cx, button.cy, repaint);
+    MoveWindow(GetDlgItem(dialog, IDOK), closeLeft - margin.top - button.cx, bottomTop, button.cx, button.cy, repaint);
     const int listWidth = std::max(0, width - 2 * int(margin.left));
     RECT inside{};
     GetClientRect(ReadingList(dialog), &inside);
@@ -211,9 +215,9 @@ INT_PTR OnSize(HWND dialog, LPARAM lParam) {
     const int listsHeight = std::max(0, bottomTop - 2 * int(margin.left) - int(margin.top));
     const int readingsHeight = std::min<int>(kReadingRows * State.RowHeight + frame, listsHeight / 2);
     const int readingsTop = bottomTop - int(margin.left) - readingsHeight;
-    MoveWindow(ReadingList(dialog), margin.left, readingsTop, listWidth, readingsHeight, TRUE);
+    MoveWindow(ReadingList(dialog), margin.left, readingsTop, listWidth, readingsHeight, repaint);
     MoveWindow(SabbathList(dialog), margin.left, margin.left, listWidth,
-               std::max(0, readingsTop - int(margin.top) - int(margin.left)), TRUE);
+               std::max(0, readingsTop - int(margin.top) - int(margin.left)), repaint);
     return FALSE;
 }
 
