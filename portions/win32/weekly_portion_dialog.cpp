@@ -187,7 +187,7 @@ INT_PTR OnSize(HWND dialog, LPARAM lParam) {
     // The first layout waits for the rows' height (made on opening).
     if (State.RowHeight == 0) return FALSE;
     // Before the dialog is shown, nothing is drawn as it moves.
-    const BOOL repaint = IsWindowVisible(dialog);
+    const BOOL repaint = (GetWindowLongW(dialog, GWL_STYLE) & WS_VISIBLE) != 0;
     const int width = LOWORD(lParam);
     const int height = HIWORD(lParam);
     RECT margin{7, 4, 0, 0};
