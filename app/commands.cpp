@@ -3,6 +3,7 @@
 #include "app/commands.h"
 
 #include "app/article_font.h"
+#include "app/colour_scheme.h"
 #include "app/menu_marks.h"
 #include "dialogs/win32/about_dialog.h"
 #include "dialogs/win32/web_address.h"
@@ -115,6 +116,7 @@ const CommandEntry kCommands[] = {
     {IDM_ACCENTS,              Accents},
     {IDM_WORD_STUDY,           WordStudy},
     {IDM_WEEKLY_PORTION,       WeeklyPortion},
+    {IDM_NIGHT_READING,        ToggleNightReading},
 };
 
 }  // namespace

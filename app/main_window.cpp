@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 
 #include "app/article_font.h"
+#include "app/colour_scheme.h"
 #include "app/commands.h"
 #include "app/context_menu.h"
 #include "app/end_of_session.h"
@@ -99,6 +100,8 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         case WM_DESTROY:     return OnDestroy(window);
         case WM_SIZE:        OnSize(window, lParam); return 0;
         case WM_PAINT:       return OnPaint(window, wParam);
+        case WM_ERASEBKGND:  return OnEraseBackground(window, reinterpret_cast<HDC>(wParam));
+        case WM_SETTINGCHANGE: OnColourSettingChange(window, lParam); return 0;
         case WM_HELP:        return OnHelp(window);
         case WM_KEYDOWN:     return OnKeyDown(window, wParam);
         case WM_COMMAND:

@@ -4,6 +4,7 @@
 #include "app/toolbar.h"
 #include "settings/app_settings.h"
 #include "view/article_view.h"
+#include "view/win32/palette_brush.h"
 
 void PaintMain(HDC dc, HWND window, uint32_t flags) {
     PAINTSTRUCT paint;
@@ -13,7 +14,7 @@ void PaintMain(HDC dc, HWND window, uint32_t flags) {
         RECT client;
         GetClientRect(window, &client);
         client.top += ToolbarOffset(AppSettings.Toolbar != nullptr, ToolbarHeight());
-        FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        FillRect(dc, &client, PaletteBrush(PaletteRole::Page));
     }
     // The view draws on its own device context, kept for the window's life.
     if (flags & kPaintView)

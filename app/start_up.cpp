@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "app/article_font.h"
+#include "app/colour_scheme.h"
 #include "app/main_class.h"
 #include "app/main_window.h"
 #include "app/shell_port.h"
@@ -76,6 +77,7 @@ HWND StartInstance(int showCommand) {
     SetCurrentArticle(0);
     HWND window = OpenMainWindow(static_cast<HINSTANCE>(AppSettings.Instance), kMainClassName);
     if (!window) return nullptr;
+    ApplyColourScheme(window, false);
     RestoreWindowPlacement(window, showCommand);
     UpdateWindow(window);
     if (AppSettings.Font.FontName[0] == 0) ChooseFirstRunFont(window);

@@ -149,6 +149,8 @@ void DrawBands(ArticleView* printView, int32_t headerHeight, int32_t footerHeigh
 
 int32_t PrintArticlePages(ArticleView* screenView, TextDevice* printer,
                           const PrintMargins& margins, PrintJobPort* job) {
+    // Printed pages are dark on white, whatever the screen shows.
+    const ScopedDayPalette day;
     if (!screenView || !printer || !job) return 0;
     ArticleView printView;
     MakePrintView(&printView, screenView, printer);

@@ -88,6 +88,7 @@
 #define IDM_ACCENTS 40014
 #define IDM_WORD_STUDY 40015
 #define IDM_WEEKLY_PORTION 40016
+#define IDM_NIGHT_READING 40017
 
 /* The toolbar's control id and the number of pictures in its bitmap strip. */
 #define IDC_TOOLBAR 1

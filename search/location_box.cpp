@@ -42,7 +42,8 @@ FittedTitle Fit(TextDevice* dc, const ArticleTitle& title, int32_t maxWidth) {
 void DrawTitle(TextDevice* dc, const FittedTitle& title, const Rect& inner, int32_t height) {
     if (title.Count == 0) return;
     const int32_t x = inner.Left + (inner.Right - inner.Left - title.Width) / 2;
-    DrawRunColored(dc, title.Run, title.Count, x, inner.Top, title.Width, height, kRed, kYellow);
+    DrawRunColored(dc, title.Run, title.Count, x, inner.Top, title.Width, height, PaletteColour(PaletteRole::LocationText),
+                   PaletteColour(PaletteRole::LocationBack));
 }
 
 }  // namespace
@@ -92,10 +93,10 @@ void DrawLocationBox(ArticleView* view) {
     box.Bottom = view->Top + view->Height - ScreenPixels(kBoxBottomGap);
     box.Top = box.Bottom - rows * h - ScreenPixels(kBoxRowsMargin);
 
-    DrawFrames(dc, &box, kRed, ScreenPixels(kRedFrames));
-    DrawFrames(dc, &box, kWhite, ScreenPixels(kWhiteFrames));
-    DrawFrames(dc, &box, kBlue, ScreenPixels(kBlueFrames));
-    dc->FillSolid(box, kYellow);
+    DrawFrames(dc, &box, PaletteColour(PaletteRole::LocationOuter), ScreenPixels(kRedFrames));
+    DrawFrames(dc, &box, PaletteColour(PaletteRole::LocationMiddle), ScreenPixels(kWhiteFrames));
+    DrawFrames(dc, &box, PaletteColour(PaletteRole::LocationInner), ScreenPixels(kBlueFrames));
+    dc->FillSolid(box, PaletteColour(PaletteRole::LocationBack));
 
     DrawTitle(dc, firstFit, box, h);
     // The second title goes below the first only when there is one: alone it

@@ -4,6 +4,7 @@
 #include "settings/app_settings.h"
 #include "toc/contents.h"
 #include "toc/index_view.h"
+#include "view/page_colours.h"
 
 namespace {
 bool CanDraw(const IndexView* view) { return view && view->Contents && view->Rows && view->Dc; }
@@ -51,9 +52,8 @@ int32_t DrawIndexView(IndexView* view, int32_t erase) {
     const Colour savedColour = dc->TextColour();
     uint16_t current = RowFontWord(*row);
     const FontHandle savedFont = SelectIndexFont(view, current | kFormatSetColour);
-    if (erase)
-        dc->FillWhite(
-            Rect{view->Left, view->Top, view->Left + view->Width, view->Top + view->Height});
+    const PageBackground background(dc);
+    if (erase) FillPage(dc, Rect{view->Left, view->Top, view->Left + view->Width, view->Top + view->Height});
 
     uint16_t lastKey = 0;
     for (; row->Flags != 0 && space >= row->Height; ++row) {

@@ -8,6 +8,7 @@
 #include "view/article_view.h"
 #include "view/letter_codes.h"
 #include "view/line_runs.h"
+#include "view/page_colours.h"
 
 namespace {
 // Where a page starts: its first entry, the y of that entry's top, and the
@@ -136,9 +137,10 @@ void DrawMarkedMatchPart(ArticleView* view, const ArticleMarks& marks, int32_t s
     int32_t width = 0;
     for (int32_t byte = first; byte < end; ++byte) width += run.ByteWidths[size_t(byte - start)];
     TextDevice* dc = view->Dc;
-    dc->FillSolid(Rect{x + shift, y, x + shift + width, y + height}, kYellow);
-    const Colour savedText = dc->SetTextColour(kBlue);
-    const Colour savedBack = dc->SetBackColour(kYellow);
+    const Colour hitBack = PaletteColour(PaletteRole::HitBack);
+    dc->FillSolid(Rect{x + shift, y, x + shift + width, y + height}, hitBack);
+    const Colour savedText = dc->SetTextColour(PaletteColour(PaletteRole::HitText));
+    const Colour savedBack = dc->SetBackColour(hitBack);
     DrawMarkedRun(view, marks, first, end - first, x + shift, y);
     dc->SetTextColour(savedText);
     dc->SetBackColour(savedBack);
@@ -146,7 +148,7 @@ void DrawMarkedMatchPart(ArticleView* view, const ArticleMarks& marks, int32_t s
 
 void DrawRule(TextDevice* dc, const ArticleLine& line, int32_t y) {
     const int32_t middle = y + line.Height / 2;
-    dc->DrawBlackRectangle(Rect{line.X, middle, line.X + line.Width, middle + 1});
+    DrawRuleBar(dc, Rect{line.X, middle, line.X + line.Width, middle + 1});
 }
 
 void DrawLineText(const ArticleView* view, const ArticleLine& line, int32_t y) {
@@ -191,8 +193,9 @@ bool LineIsMarked(const ArticleView* view, const ArticleLine& line) {
 }
 
 void DrawMarkedLineText(const ArticleView* view, const ArticleLine& line, int32_t y) {
-    view->Dc->FillSolid(Rect{view->Left, y, view->Left + view->Width, y + line.Height}, kVerseMarkColour);
-    const Colour savedBack = view->Dc->SetBackColour(kVerseMarkColour);
+    const Colour band = PaletteColour(PaletteRole::VerseMark);
+    view->Dc->FillSolid(Rect{view->Left, y, view->Left + view->Width, y + line.Height}, band);
+    const Colour savedBack = view->Dc->SetBackColour(band);
     DrawLineText(view, line, y);
     view->Dc->SetBackColour(savedBack);
 }
@@ -241,8 +244,8 @@ int32_t DrawArticleView(ArticleView* view, int32_t erase) {
     uint16_t selectedWord = StartFontWord(*page.Entry);
     const FontHandle savedFont = SelectFormatFont(view, selectedWord | kFormatSetColour);
 
-    if (erase)
-        dc->FillWhite(Rect{view->Left, view->Top, view->Left + view->Width, view->Top + view->Height});
+    const PageBackground background(dc);
+    if (erase) FillPage(dc, Rect{view->Left, view->Top, view->Left + view->Width, view->Top + view->Height});
 
     ArticleLine* line = page.Entry;
     for (; line->Format != 0 && page.Remaining >= line->Height; ++line) {
@@ -292,7 +295,8 @@ void DrawMatchPart(ArticleView* view, const uint8_t* text, const uint8_t* run, i
     count = BoundedCount(run, count);
     if (count <= 0) return;
     const TextExtent extent = MeasureLetters(view->Dc, run, count);
-    DrawRunColored(view->Dc, run, count, x + shift, y, extent.Width, extent.Height, kBlue, kYellow);
+    DrawRunColored(view->Dc, run, count, x + shift, y, extent.Width, extent.Height,
+                   PaletteColour(PaletteRole::HitText), PaletteColour(PaletteRole::HitBack));
 }
 
 void DrawRun(TextDevice* dc, const uint8_t* run, int32_t count, int32_t x, int32_t y, int32_t w,

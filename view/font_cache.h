@@ -38,8 +38,10 @@ constexpr int32_t KeyFontWeight(uint16_t key) {
     return (key & kFormatBold) ? kFontWeightBold : kFontWeightNormal;
 }
 
-// The text colour of a format word: blue for large bold, black otherwise.
-constexpr Colour FormatColour(uint16_t formatWord) {
-    return (formatWord & (kFormatLarge | kFormatBold)) == (kFormatLarge | kFormatBold) ? kBlue
-                                                                                        : kBlack;
+// The text colour of a format word: the heading's for large bold (by day
+// blue), the text's otherwise (black).
+inline Colour FormatColour(uint16_t formatWord) {
+    return PaletteColour((formatWord & (kFormatLarge | kFormatBold)) == (kFormatLarge | kFormatBold)
+                             ? PaletteRole::Heading
+                             : PaletteRole::Text);
 }

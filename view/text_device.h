@@ -7,18 +7,7 @@
 struct DeviceFont;                  // opaque: an HFONT on Win32
 using FontHandle = DeviceFont*;
 
-// Colours are 0x00BBGGRR, the layout of a Win32 COLORREF.
-using Colour = uint32_t;
-constexpr Colour MakeColour(int r, int g, int b) {
-    return Colour(r & 0xFF) | (Colour(g & 0xFF) << 8) | (Colour(b & 0xFF) << 16);
-}
-constexpr Colour kBlack = MakeColour(0, 0, 0);
-constexpr Colour kBlue = MakeColour(0, 0, 255);
-constexpr Colour kYellow = MakeColour(255, 255, 0);
-constexpr Colour kWhite = MakeColour(255, 255, 255);
-constexpr Colour kRed = MakeColour(255, 0, 0);
-// Behind marked verses: a pale blue band, unlike a search hit's yellow.
-constexpr Colour kVerseMarkColour = MakeColour(204, 228, 255);
+#include "view/palette.h"
 
 struct Rect {
     int32_t Left, Top, Right, Bottom;

@@ -7,12 +7,12 @@
 #include "platform/win32/subclassed_control.h"
 #include "resources/resource_ids.h"
 #include "settings/app_settings.h"
+#include "view/palette.h"
 
 namespace {
 
 constexpr int kLinkTextSize = 101;   // at most 100 characters and the 0
 constexpr LONG kLinkWeight = 800;
-constexpr COLORREF kLinkColour = RGB(0, 0, 255);
 
 // While the box is open.
 struct AboutBoxState {
@@ -88,7 +88,7 @@ INT_PTR OnDrawItem(HWND dialog, WPARAM controlId, LPARAM lParam) {
     const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
     wchar_t text[kLinkTextSize] = {};
     const int length = GetDlgItemTextW(dialog, int(controlId), text, kLinkTextSize);
-    SetTextColor(item->hDC, kLinkColour);
+    SetTextColor(item->hDC, PaletteColour(PaletteRole::Link));
     SetBkMode(item->hDC, TRANSPARENT);
     ExtTextOutW(item->hDC, 0, GetSystemMetrics(SM_CYEDGE), ETO_CLIPPED, &item->rcItem, text,
                 UINT(length), nullptr);

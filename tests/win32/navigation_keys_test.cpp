@@ -108,6 +108,7 @@ TEST(AcceleratorTable, MapsEveryShortcutToItsCommand) {
         {{FCONTROL | FSHIFT, 'C'}, IDM_COPY_VERSE}, {{FCONTROL, 'L'}, IDM_FIND_ALL},
         {{FCONTROL | FSHIFT, 'P'}, IDM_VOWEL_POINTS}, {{FCONTROL | FSHIFT, 'A'}, IDM_ACCENTS},
         {{FCONTROL | FSHIFT, 'W'}, IDM_WORD_STUDY}, {{FCONTROL, 'T'}, IDM_WEEKLY_PORTION},
+        {{FCONTROL | FSHIFT, 'N'}, IDM_NIGHT_READING},
     };
     EXPECT_EQ(count, static_cast<int>(expected.size()));
     EXPECT_EQ(commandOf, expected);

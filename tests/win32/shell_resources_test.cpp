@@ -99,6 +99,8 @@ TEST_F(ShellResources, ViewMenuShowsTheMarksWithTheirShortcuts) {
                {
                    {L"Vowel &Points\bCtrl+Shift+P", 40013},
                    {L"&Accents\bCtrl+Shift+A", 40014},
+                   {L"", 0},
+                   {L"&Night Reading\bCtrl+Shift+N", 40017},
                });
 }
 
@@ -138,6 +140,7 @@ TEST_F(ShellResources, AcceleratorsSendTheCommandsTheMenusName) {
         {FCONTROL, 'W', 116},   {FCONTROL, 'A', 117},   {FCONTROL, 'L', 40011},
         {FCONTROL, 'T', 40016},
         {FCONTROL | FSHIFT, 'P', 40013}, {FCONTROL | FSHIFT, 'A', 40014},
+        {FCONTROL | FSHIFT, 'N', 40017},
     };
     ASSERT_EQ(count, int(std::size(expected)));
     for (int i = 0; i < count; ++i) {

@@ -9,6 +9,7 @@
 #include "toc/contents.h"
 #include "toc/index_view.h"
 #include "view/win32/gdi_text_device.h"
+#include "view/win32/palette_brush.h"
 
 namespace {
 
@@ -47,10 +48,10 @@ uint8_t* LoadContents() {
     return contents;
 }
 
-void FillClientWhite(HDC dc) {
+void FillClientWithPage(HDC dc) {
     RECT client{};
     GetClientRect(State.Dialog, &client);
-    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    FillRect(dc, &client, PaletteBrush(PaletteRole::Page));
 }
 
 // One eighth of the main window's frame in from its top-left corner, three
@@ -118,7 +119,7 @@ INT_PTR OnSize(LPARAM lParam) {
     RestoreShownEntries(view, snapshot);
     PlainFree(snapshot);
     if (view->MaxTopRow == 0) view->TopRow = 0;
-    FillClientWhite(State.Dc);
+    FillClientWithPage(State.Dc);
     DrawIndexView(view, kErase);
     UpdateIndexScrollBar();
     return 0;
@@ -135,7 +136,7 @@ INT_PTR OnPaint(HWND dialog) {
 }
 
 INT_PTR OnEraseBackground(HWND dialog, HDC dc) {
-    FillClientWhite(dc);
+    FillClientWithPage(dc);
     return SetDialogResult(dialog, 1);
 }
 

@@ -23,13 +23,11 @@
 #include "view/article_marks.h"
 #include "view/letter_codes.h"
 #include "view/mark_codes.h"
+#include "view/page_colours.h"
 #include "view/win32/gdi_text_device.h"
 
 namespace {
 
-constexpr Colour kHeadingBack = MakeColour(232, 232, 232);
-constexpr Colour kSelectedBack = kVerseMarkColour;
-constexpr Colour kHitBack = kYellow;   // as the article highlights a hit
 constexpr int32_t kRowPadding = 3;     // pixels above and below a row's letters
 constexpr int32_t kPieceGap = 12;      // pixels between a row's pieces and at its ends
 constexpr int kControlMargin = 7;      // dialog units around the controls
@@ -173,7 +171,7 @@ void DrawMarkedHitString(TextDevice& device, const RECT& row, const ArticleMarks
     const int32_t left = right - shaped.Width(from, to);
     const int32_t hitLeft = left + shaped.Width(shaped.HitLast, to);
     device.FillSolid(Rect{hitLeft, row.top + 1, hitLeft + shaped.Width(shaped.HitFirst, shaped.HitLast), row.bottom - 1},
-                     kHitBack);
+                     PaletteColour(PaletteRole::HitBack));
     const int32_t y = row.top + (row.bottom - row.top - device.Metrics().Height) / 2;
     device.DrawShapedRun(shaped.Units.data() + from, int32_t(to - from), left, y);
 }
@@ -201,7 +199,7 @@ void DrawHitRow(TextDevice& device, const RECT& row, const BookHit& hit) {
     int32_t x = right - WidthOf(device, units, slice.First, slice.Last);
     x += DrawPiece(device, units, slice.First, hitFirst, x, row);
     const int32_t hitWidth = WidthOf(device, units, hitFirst, hitLast);
-    device.FillSolid(Rect{x, row.top + 1, x + hitWidth, row.bottom - 1}, kHitBack);
+    device.FillSolid(Rect{x, row.top + 1, x + hitWidth, row.bottom - 1}, PaletteColour(PaletteRole::HitBack));
     x += DrawPiece(device, units, hitFirst, hitLast, x, row);
     DrawPiece(device, units, hitLast, slice.Last, x, row);
 }
@@ -227,15 +225,15 @@ void DrawRow(const DRAWITEMSTRUCT& item) {
     const bool selected = item.itemID < rows && (item.itemState & ODS_SELECTED);
     const Rect box{row.left, row.top, row.right, row.bottom};
     if (selected)
-        device.FillSolid(box, kSelectedBack);
+        device.FillSolid(box, PaletteColour(PaletteRole::VerseMark));
     else if (item.itemID < rows && hitRow.Heading)
-        device.FillSolid(box, kHeadingBack);
+        device.FillSolid(box, PaletteColour(PaletteRole::ListHeading));
     else
-        device.FillWhite(box);
+        FillPage(&device, box);
     if (item.itemID >= rows) return;
     const SelectedObject font(dc, State.FieldFont);
     device.SetTransparentBackground();
-    device.SetTextColour(kBlack);
+    device.SetTextColour(PaletteColour(PaletteRole::Text));
     if (hitRow.Heading)
         DrawHeadingRow(device, dc, row, State.List.Books[hitRow.Book]);
     else

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr COLORREF kAnswerColour = RGB(0, 0, 0);
-constexpr COLORREF kWrongColour = RGB(176, 0, 0);
 
 // One dialog at a time.
 struct GoToVerseState {
@@ -85,7 +83,7 @@ void DrawAnswer(const DRAWITEMSTRUCT& item, HFONT latinFont) {
         pieces.push_back(drawn);
     }
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, State.Answer.Valid ? kAnswerColour : kWrongColour);
+    SetTextColor(dc, PaletteColour(State.Answer.Valid ? PaletteRole::Text : PaletteRole::WrongText));
     int32_t x = item.rcItem.left + (item.rcItem.right - item.rcItem.left - width) / 2;
     for (const DrawnPiece& piece : pieces) {
         const SelectedObject font(dc, piece.Font);

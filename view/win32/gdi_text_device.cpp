@@ -188,7 +188,8 @@ void GdiTextDevice::DrawLatinLine(const char16_t* units, int32_t count, const Re
 
 // A monochrome bitmap copied onto a colour device takes the text colour for
 // its black pixels and the background colour for its white ones: both are set
-// to black and white for the copy, so a blue heading keeps a black icon.
+// to the page's text and background for the copy (black and white by day),
+// so a blue heading keeps a black icon.
 void GdiTextDevice::CopyGlyphBitmap(void* bitmap, int32_t x, int32_t y, int32_t width,
                                     int32_t height) {
     if (!bitmap) return;
@@ -197,8 +198,8 @@ void GdiTextDevice::CopyGlyphBitmap(void* bitmap, int32_t x, int32_t y, int32_t 
     {
         const SelectedObject selected(memory, static_cast<HBITMAP>(bitmap));
         if (selected.Previous()) {
-            const COLORREF text = SetTextColor(dc_, RGB(0, 0, 0));
-            const COLORREF back = SetBkColor(dc_, RGB(255, 255, 255));
+            const COLORREF text = SetTextColor(dc_, PaletteColour(PaletteRole::Text));
+            const COLORREF back = SetBkColor(dc_, PaletteColour(PaletteRole::Page));
             StretchBlt(dc_, x, y, width, height, memory, 0, 0, width, height, SRCCOPY);
             SetTextColor(dc_, text);
             SetBkColor(dc_, back);

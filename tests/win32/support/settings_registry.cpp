@@ -117,3 +117,14 @@ void WriteBookmarks(const std::vector<uint16_t>& articles) {
     data.push_back(0);
     WriteSettingBinary(kValueBookmarks, data);
 }
+
+bool WriteUserDword(const wchar_t* keyPath, const wchar_t* name, DWORD value) {
+    return WriteValue(keyPath, name, REG_DWORD, &value, sizeof value);
+}
+
+void DeleteUserValue(const wchar_t* keyPath, const wchar_t* name) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, keyPath, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
+    RegDeleteValueW(key, name);
+    RegCloseKey(key);
+}

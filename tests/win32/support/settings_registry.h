@@ -14,6 +14,11 @@
 // the state of a machine the program never ran on.
 void ClearSettings();
 
+// A value of another key of HKEY_CURRENT_USER (Windows' own settings the
+// program follows), written and taken away again.
+bool WriteUserDword(const wchar_t* keyPath, const wchar_t* name, DWORD value);
+void DeleteUserValue(const wchar_t* keyPath, const wchar_t* name);
+
 bool WriteSettingDword(const char16_t* name, DWORD value);
 bool WriteSettingString(const char16_t* name, const std::wstring& value);
 bool WriteSettingBinary(const char16_t* name, const std::vector<uint8_t>& value);
