@@ -4,6 +4,7 @@
 
 #include "app/menu_marks.h"
 #include "platform/ports.h"
+#include "platform/win32/dialog.h"
 #include "resources/resource_ids.h"
 #include "settings/app_settings.h"
 #include "settings/night_setting.h"
@@ -16,6 +17,7 @@ bool NightShown = false;
 }  // namespace
 
 void ApplyColourScheme(HWND window, bool repaint) {
+    SetDialogColoursHook(PaletteDialogColours);
     NightShown = ReadNightSetting().Night;
     ShowPaletteScheme(NightShown ? PaletteScheme::Night : PaletteScheme::Day);
     SetMenuCheck(GetMenu(window), MarkMode::Set, IDM_NIGHT_READING, NightShown);

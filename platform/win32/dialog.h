@@ -11,6 +11,13 @@
 // given, or -1 when the dialog could not be made.
 INT_PTR RunDialog(int templateId, HWND owner, DLGPROC procedure, void* request);
 
+// The colours of every dialog RunDialog shows: given a WM_CTLCOLOR... message
+// and its device context, the hook sets the colours and answers a brush, or
+// 0 to leave the message to the dialog and the system (the day's colours).
+// The shell installs it; the dialog's own procedure never sees what it answers.
+using DialogColoursHook = INT_PTR (*)(UINT message, HDC dc);
+void SetDialogColoursHook(DialogColoursHook hook);
+
 // The request handed to RunDialog, read back from WM_INITDIALOG's lParam.
 template <typename Request>
 Request* DialogRequest(LPARAM lParam) {

@@ -19,6 +19,7 @@
 #include "view/letter_codes.h"
 #include "view/win32/gdi_text_device.h"
 #include "view/win32/letter_font.h"
+#include "view/win32/palette_brush.h"
 #include "view/win32/shaped_hebrew.h"
 
 namespace {
@@ -121,10 +122,10 @@ void DrawRow(const DRAWITEMSTRUCT& item) {
     HDC dc = item.hDC;
     const RECT& row = item.rcItem;
     const bool selected = (item.itemState & ODS_SELECTED) != 0;
-    FillRect(dc, &row, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    FillRect(dc, &row, PaletteBrush(selected ? PaletteRole::VerseMark : PaletteRole::Page));
     if (item.itemID == UINT(-1)) return;
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    SetTextColor(dc, PaletteColour(PaletteRole::Text));
     GdiTextDevice device(dc);
     const int32_t gap = ScreenPixels(kGap);
     const SelectedObject font(dc, State.RowFont);

@@ -23,6 +23,7 @@
 #include "view/letter_codes.h"
 #include "view/win32/gdi_text_device.h"
 #include "view/win32/letter_font.h"
+#include "view/win32/palette_brush.h"
 #include "view/win32/shaped_hebrew.h"
 
 namespace {
@@ -159,9 +160,9 @@ int32_t StudyPicture(HDC dc, const RECT& box, bool draw) {
 void DrawPanel(const DRAWITEMSTRUCT& item) {
     HDC dc = item.hDC;
     RECT box = item.rcItem;
-    FillRect(dc, &box, GetSysColorBrush(COLOR_WINDOW));
+    FillRect(dc, &box, PaletteBrush(PaletteRole::Page));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetTextColor(dc, PaletteColour(PaletteRole::Text));
     const int32_t inset = ScreenPixels(kGap) / 2;
     InflateRect(&box, -inset, -inset);
     const int saved = SaveDC(dc);

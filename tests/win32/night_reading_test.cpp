@@ -1,6 +1,7 @@
 // Night reading as a reader meets it in the real reader: Ctrl+Shift+N turns
 // the article's page dark and its letters light, checks the menu item and
-// stores the choice at once, and Choose Section's list follows; with nothing
+// stores the choice at once, and Choose Section's list and Find All's field
+// and rows follow; with nothing
 // stored, Windows' dark app mode starts the reader at night.
 #include <windows.h>
 
@@ -65,7 +66,9 @@ protected:
 
 }  // namespace
 
-TEST_F(NightReading, CtrlShiftNDarkensTheArticleAndChooseSectionAndIsStored) {
+TEST_F(NightReading, CtrlShiftNDarkensTheArticleAndItsListsAndIsStored) {
+    // Find All opens on a stored pattern, ברא (display order, letter codes).
+    WriteSettingBinary(kValueSearchString, {'a', 'y', 'b', 0});
     LaunchReader();
     EXPECT_GT(Article().Page, 240);   // the design's white page
     EXPECT_FALSE(IsChecked(IDM_NIGHT_READING));
@@ -92,6 +95,23 @@ TEST_F(NightReading, CtrlShiftNDarkensTheArticleAndChooseSectionAndIsStored) {
     EXPECT_GT(list.Lightest, kLightText);
     PostMessageW(sections, WM_COMMAND, IDCANCEL, 0);
     EXPECT_TRUE(WaitForDialogToClose(sections));
+
+    // Find All's field and rows at night too.
+    SendCommand(Window(), IDM_FIND_ALL);
+    HWND findAll = WaitForProgramDialog(reader.ProcessId(), L"Find All");
+    ASSERT_NE(findAll, nullptr);
+    EXPECT_TRUE(WaitUntilPainted(findAll));
+    for (int control : {IDC_FIND_FIELD, IDC_FIND_LIST}) {
+        RECT box{};
+        GetWindowRect(GetDlgItem(findAll, control), &box);
+        MapWindowPoints(nullptr, findAll, reinterpret_cast<POINT*>(&box), 2);
+        InflateRect(&box, -3, -3);
+        const Brightness shown = BrightnessOf(CaptureClientArea(findAll), box);
+        EXPECT_LT(shown.Page, kDarkPage) << "control " << control;
+        EXPECT_GT(shown.Lightest, kLightText) << "control " << control;
+    }
+    PostMessageW(findAll, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(WaitForDialogToClose(findAll));
 
     // The menu item brings the day back.
     SendCommand(Window(), IDM_NIGHT_READING);

@@ -14,6 +14,7 @@
 #include "verses/verse_selection.h"
 #include "view/letter_codes.h"
 #include "view/win32/gdi_text_device.h"
+#include "view/win32/palette_brush.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ struct DrawnPiece {
 // field's, each drawn exactly in the order given.
 void DrawAnswer(const DRAWITEMSTRUCT& item, HFONT latinFont) {
     HDC dc = item.hDC;
-    FillRect(dc, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+    FillRect(dc, &item.rcItem, FaceBrush());
     GdiTextDevice device(dc);
     std::vector<DrawnPiece> pieces;
     int32_t width = 0;

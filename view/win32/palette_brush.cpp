@@ -20,3 +20,16 @@ HBRUSH PaletteBrush(PaletteRole role) {
     }
     return held.Brush;
 }
+
+HBRUSH FaceBrush() {
+    return ShownPaletteScheme() == PaletteScheme::Day ? GetSysColorBrush(COLOR_BTNFACE) : PaletteBrush(PaletteRole::Band);
+}
+
+INT_PTR PaletteDialogColours(UINT message, HDC dc) {
+    if (ShownPaletteScheme() == PaletteScheme::Day) return 0;
+    const bool field = message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX;
+    const PaletteRole back = field ? PaletteRole::Page : PaletteRole::Band;
+    SetTextColor(dc, PaletteColour(PaletteRole::Text));
+    SetBkColor(dc, PaletteColour(back));
+    return reinterpret_cast<INT_PTR>(PaletteBrush(back));
+}
