@@ -48,13 +48,16 @@ LRESULT OnCreate(HWND window) {
 // the settings, the view and the bookmarks, and the quit message.
 LRESULT OnDestroy(HWND window) {
     ReleaseViewDc(window);
-    if (AppSettings.Toolbar) {
-        DestroyWindow(static_cast<HWND>(AppSettings.Toolbar));
-        AppSettings.Toolbar = nullptr;
-    }
+    DestroyToolbar();
     SaveWindowPlacement(window);
     SaveAndQuit();
     return 0;
+}
+
+LRESULT OnNotify(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (PaintToolbarBand(lParam, &result)) return result;
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 LRESULT OnPaint(HWND window, WPARAM wParam) {
@@ -101,7 +104,9 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         case WM_SIZE:        OnSize(window, lParam); return 0;
         case WM_PAINT:       return OnPaint(window, wParam);
         case WM_ERASEBKGND:  return OnEraseBackground(window, reinterpret_cast<HDC>(wParam));
-        case WM_SETTINGCHANGE: OnColourSettingChange(window, lParam); return 0;
+        case WM_SETTINGCHANGE: OnColourSettingChange(window, wParam, lParam); return 0;
+        case WM_SYSCOLORCHANGE: OnSystemColourChange(window); return 0;
+        case WM_NOTIFY:      return OnNotify(window, message, wParam, lParam);
         case WM_HELP:        return OnHelp(window);
         case WM_KEYDOWN:     return OnKeyDown(window, wParam);
         case WM_COMMAND:

@@ -75,6 +75,7 @@ HWND StartInstance(int showCommand) {
     InitCommonControls();
     LoadSettings();
     SetCurrentArticle(0);
+    ChooseColourScheme();
     HWND window = OpenMainWindow(static_cast<HINSTANCE>(AppSettings.Instance), kMainClassName);
     if (!window) return nullptr;
     ApplyColourScheme(window, false);

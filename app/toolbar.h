@@ -10,8 +10,16 @@ constexpr int kToolbarButtonHeight = 22;
 // Creates the toolbar on window, for the screen's dots per inch, and records
 // it (none when it cannot be made).
 void CreateToolbar(HWND window);
-// The toolbar made again, for a screen of other dots per inch.
+// The toolbar made again, for a screen of other dots per inch or another
+// colour scheme.
 void RemakeToolbar(HWND window);
+void DestroyToolbar();
+// The toolbar's pictures and band for the scheme shown: night's, or the
+// system's own.
+void ShowToolbarScheme();
+// WM_NOTIFY: at night the toolbar's band, painted in the band's colour when
+// the toolbar erases; false for every other notification.
+bool PaintToolbarBand(LPARAM lParam, LRESULT* result);
 // 0 without a toolbar.
 int ToolbarHeight();
 // How far down the client area what lies below the toolbar starts: the

@@ -192,12 +192,20 @@ bool LineIsMarked(const ArticleView* view, const ArticleLine& line) {
     return span.First < view->MarkEnd && span.End > view->MarkStart;
 }
 
+// Its letters keep the line's colour where the scheme reads the text's
+// colour on the band (by day and at night a heading stays a heading); the
+// system's colours give the band letters of their own, the selection's.
 void DrawMarkedLineText(const ArticleView* view, const ArticleLine& line, int32_t y) {
+    TextDevice* dc = view->Dc;
     const Colour band = PaletteColour(PaletteRole::VerseMark);
-    view->Dc->FillSolid(Rect{view->Left, y, view->Left + view->Width, y + line.Height}, band);
-    const Colour savedBack = view->Dc->SetBackColour(band);
+    dc->FillSolid(Rect{view->Left, y, view->Left + view->Width, y + line.Height}, band);
+    const Colour savedBack = dc->SetBackColour(band);
+    const Colour letters = PaletteColour(PaletteRole::MarkText);
+    const bool ownLetters = letters != PaletteColour(PaletteRole::Text);
+    const Colour savedText = ownLetters ? dc->SetTextColour(letters) : 0;
     DrawLineText(view, line, y);
-    view->Dc->SetBackColour(savedBack);
+    if (ownLetters) dc->SetTextColour(savedText);
+    dc->SetBackColour(savedBack);
 }
 
 // Moves past one entry and the blank line after a paragraph end.

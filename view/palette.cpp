@@ -13,6 +13,7 @@ constexpr Colour kDay[kPaletteRoleCount] = {
     kBlue,                         // Heading
     kBlack,                        // Rule
     kVerseMarkColour,              // VerseMark
+    kBlack,                        // MarkText
     kYellow,                       // HitBack
     kBlue,                         // HitText
     kRed,                          // LocationText
@@ -31,6 +32,7 @@ constexpr Colour kNight[kPaletteRoleCount] = {
     MakeColour(150, 190, 255),     // Heading
     MakeColour(150, 146, 138),     // Rule
     MakeColour(32, 58, 96),        // VerseMark
+    MakeColour(232, 226, 212),     // MarkText
     MakeColour(80, 60, 0),         // HitBack
     MakeColour(255, 244, 170),     // HitText
     MakeColour(255, 214, 200),     // LocationText

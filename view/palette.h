@@ -25,6 +25,7 @@ enum class PaletteRole : uint8_t {
     Heading,           // a large bold title
     Rule,              // the rules between parts
     VerseMark,         // the band behind marked verses, and a list's selection
+    MarkText,          // the letters on that band
     HitBack,           // behind a search hit
     HitText,           // a search hit's letters
     LocationText,      // the location box's title
@@ -47,7 +48,8 @@ Colour PaletteColour(PaletteRole role);
 PaletteScheme ShownPaletteScheme();
 void ShowPaletteScheme(PaletteScheme scheme);
 
-// The system scheme's colours, one per role, as the shell reads them.
+// The system scheme's colours, one per role, as the shell reads them from
+// the system's own (the window's, its text's, the selection's, the link's).
 void SetSystemPalette(const Colour (&colours)[kPaletteRoleCount]);
 
 // The contrast of two colours as the Web Content Accessibility Guidelines

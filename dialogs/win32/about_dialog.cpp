@@ -2,12 +2,12 @@
 
 #include "dialogs/win32/web_address.h"
 #include "platform/win32/dialog.h"
-#include "platform/win32/dialog_picture.h"
 #include "platform/win32/selected_object.h"
 #include "platform/win32/subclassed_control.h"
 #include "resources/resource_ids.h"
 #include "settings/app_settings.h"
 #include "view/palette.h"
+#include "view/win32/scheme_picture.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ HFONT SetupLinkControl(HWND dialog) {
 INT_PTR OnInitDialog(HWND dialog) {
     State = AboutBoxState{};
     State.LinkFont = SetupLinkControl(dialog);
-    State.Picture = ShowDialogPicture(dialog, IDB_ABOUT, ScreenDialogPicture(IDB_ABOUT, IDB_ABOUT_TWICE));
+    State.Picture = ShowSchemeDialogPicture(dialog, IDB_ABOUT, ScreenDialogPicture(IDB_ABOUT, IDB_ABOUT_TWICE));
     return FALSE;   // the box asks for no default focus
 }
 

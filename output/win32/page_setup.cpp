@@ -10,6 +10,7 @@
 #include "output/stored_device_mode.h"
 #include "output/win32/printing.h"
 #include "platform/ports.h"
+#include "platform/win32/dialog.h"
 #include "platform/win32/system_function.h"
 #include "platform/win32/wide_text.h"
 #include "settings/app_settings.h"
@@ -106,13 +107,22 @@ HGLOBAL DeviceNamesFor(HGLOBAL devMode) {
     return block;
 }
 
+// Page setup takes the colours of the program's own dialogs (the paper it
+// shows stays white). Its WM_INITDIALOG answers TRUE, as without a hook:
+// the focus goes to its first control.
+UINT_PTR CALLBACK PageSetupHook(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    const INT_PTR answer = DialogLook(dialog, message, wParam);
+    return message == WM_INITDIALOG ? TRUE : UINT_PTR(answer);
+}
+
 PAGESETUPDLGW PageSetupDescription(HGLOBAL devMode) {
     PAGESETUPDLGW setup;
     std::memset(&setup, 0, sizeof setup);
     setup.lStructSize = sizeof setup;
     setup.hwndOwner = static_cast<HWND>(AppSettings.MainWindow);
     setup.hInstance = static_cast<HINSTANCE>(AppSettings.Instance);
-    setup.Flags = PSD_MARGINS | PSD_INTHOUSANDTHSOFINCHES;
+    setup.Flags = PSD_MARGINS | PSD_INTHOUSANDTHSOFINCHES | PSD_ENABLEPAGESETUPHOOK;
+    setup.lpfnPageSetupHook = PageSetupHook;
     setup.hDevMode = devMode;
     setup.hDevNames = DeviceNamesFor(devMode);
     setup.rtMargin.left = LONG(ReadDword(kValuePrintLeft, kDefaultPrintMargin));

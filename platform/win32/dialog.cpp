@@ -2,6 +2,7 @@
 
 namespace {
 DialogColoursHook ColoursHook = nullptr;
+DialogOpenedHook OpenedHook = nullptr;
 // The procedure of the dialog being made, until it keeps its own in
 // DWLP_USER with its first message.
 DLGPROC Pending = nullptr;
@@ -12,12 +13,17 @@ INT_PTR CALLBACK ColouredDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
         procedure = Pending;
         SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(procedure));
     }
-    if (ColoursHook && message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
-        if (const INT_PTR brush = ColoursHook(message, reinterpret_cast<HDC>(wParam))) return brush;
-    }
+    if (const INT_PTR answer = DialogLook(dialog, message, wParam)) return answer;
     return procedure ? procedure(dialog, message, wParam, lParam) : FALSE;
 }
 }  // namespace
+
+INT_PTR DialogLook(HWND dialog, UINT message, WPARAM wParam) {
+    if (message == WM_INITDIALOG && OpenedHook) OpenedHook(dialog);
+    if (ColoursHook && message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC)
+        return ColoursHook(message, reinterpret_cast<HDC>(wParam));
+    return 0;
+}
 
 INT_PTR RunDialog(int templateId, HWND owner, DLGPROC procedure, void* request) {
     Pending = procedure;
@@ -26,6 +32,7 @@ INT_PTR RunDialog(int templateId, HWND owner, DLGPROC procedure, void* request) 
 }
 
 void SetDialogColoursHook(DialogColoursHook hook) { ColoursHook = hook; }
+void SetDialogOpenedHook(DialogOpenedHook hook) { OpenedHook = hook; }
 
 INT_PTR SetDialogResult(HWND dialog, LONG_PTR result) {
     SetWindowLongPtrW(dialog, DWLP_MSGRESULT, result);

@@ -17,6 +17,14 @@ INT_PTR RunDialog(int templateId, HWND owner, DLGPROC procedure, void* request);
 // The shell installs it; the dialog's own procedure never sees what it answers.
 using DialogColoursHook = INT_PTR (*)(UINT message, HDC dc);
 void SetDialogColoursHook(DialogColoursHook hook);
+// Called with every dialog RunDialog makes, before its own procedure sees
+// WM_INITDIALOG and before it is shown (the shell darkens its title bar).
+using DialogOpenedHook = void (*)(HWND dialog);
+void SetDialogOpenedHook(DialogOpenedHook hook);
+// Both hooks for a dialog the system makes (a common dialog's hook procedure
+// hands its messages here): the brush for a WM_CTLCOLOR... message, or 0 for
+// every message left to the dialog.
+INT_PTR DialogLook(HWND dialog, UINT message, WPARAM wParam);
 
 // The request handed to RunDialog, read back from WM_INITDIALOG's lParam.
 template <typename Request>

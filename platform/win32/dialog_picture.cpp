@@ -41,11 +41,18 @@ void KeepMargins(HWND dialog, const RECT& before, const RECT& after) {
 
 HBITMAP ShowDialogPicture(HWND dialog, int templateBitmap, int bitmap) {
     if (bitmap == templateBitmap) return nullptr;
+    HBITMAP loaded = LoadBitmapW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(bitmap));
+    return loaded ? PutDialogPicture(dialog, loaded) : nullptr;
+}
+
+HBITMAP PutDialogPicture(HWND dialog, HBITMAP loaded) {
+    if (!loaded) return nullptr;
     HWND picture = nullptr;
     EnumChildWindows(dialog, FindPicture, reinterpret_cast<LPARAM>(&picture));
-    if (!picture) return nullptr;
-    HBITMAP loaded = LoadBitmapW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(bitmap));
-    if (!loaded) return nullptr;
+    if (!picture) {
+        DeleteObject(loaded);
+        return nullptr;
+    }
     const RECT before = PictureRect(dialog, picture);
     // The template's picture, which the control loaded and would otherwise
     // keep, goes with the change.

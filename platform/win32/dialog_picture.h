@@ -9,3 +9,7 @@
 // changed (bitmap is the template's own, cannot be loaded, or the dialog has no
 // picture). The dialog grows where the picture would leave it.
 HBITMAP ShowDialogPicture(HWND dialog, int templateBitmap, int bitmap);
+
+// As ShowDialogPicture, with a bitmap already made (the dialog deletes it):
+// loaded, or null when the dialog has no picture (loaded is then deleted).
+HBITMAP PutDialogPicture(HWND dialog, HBITMAP loaded);

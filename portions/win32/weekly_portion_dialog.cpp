@@ -125,7 +125,7 @@ void DrawRow(const DRAWITEMSTRUCT& item) {
     FillRect(dc, &row, PaletteBrush(selected ? PaletteRole::VerseMark : PaletteRole::Page));
     if (item.itemID == UINT(-1)) return;
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, PaletteColour(PaletteRole::Text));
+    SetTextColor(dc, PaletteColour(selected ? PaletteRole::MarkText : PaletteRole::Text));
     GdiTextDevice device(dc);
     const int32_t gap = ScreenPixels(kGap);
     const SelectedObject font(dc, State.RowFont);

@@ -1,7 +1,6 @@
 #include "search/win32/search_dialog.h"
 
 #include "platform/win32/dialog.h"
-#include "platform/win32/dialog_picture.h"
 #include "platform/win32/wide_text.h"
 #include "resources/resource_ids.h"
 #include "search/book_search.h"
@@ -10,6 +9,7 @@
 #include "search/win32/search_field.h"
 #include "settings/app_settings.h"
 #include "view/letter_codes.h"
+#include "view/win32/scheme_picture.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void PictureKeyAt(HWND dialog, int x, int y) {
 INT_PTR OnInitDialog(HWND dialog) {
     State = SearchDialogState{};
     State.FieldFont = CreateSearchFieldFont(FieldOf(dialog));
-    State.Picture = ShowDialogPicture(dialog, IDB_SEARCH_KEYBOARD,
+    State.Picture = ShowSchemeDialogPicture(dialog, IDB_SEARCH_KEYBOARD,
                                       ScreenDialogPicture(IDB_SEARCH_KEYBOARD, IDB_SEARCH_KEYBOARD_TWICE));
     wchar_t text[kFieldMaxCharacters + 1] = {};
     StoredPatternText(text);

@@ -31,7 +31,7 @@ struct Pair {
 constexpr Pair kReadPairs[] = {
     {"text on page", PaletteRole::Text, PaletteRole::Page},
     {"heading on page", PaletteRole::Heading, PaletteRole::Page},
-    {"text on the mark's band", PaletteRole::Text, PaletteRole::VerseMark},
+    {"text on the mark's band", PaletteRole::MarkText, PaletteRole::VerseMark},
     {"hit on its highlight", PaletteRole::HitText, PaletteRole::HitBack},
     {"location title on its box", PaletteRole::LocationText, PaletteRole::LocationBack},
     {"text on a list heading", PaletteRole::Text, PaletteRole::ListHeading},
@@ -107,9 +107,11 @@ protected:
 };
 }  // namespace
 
-// Genesis 1 at night with a verse marked and a hit: every colour painted is
-// night's, none the day's white or black.
-TEST_F(NightArticle, EveryColourOfAWholeArticleComesFromTheNightPalette) {
+// Genesis 1 at night, and in a high-contrast scheme of the system's, with a
+// verse marked and a hit: every colour painted is the scheme's, none the
+// day's white or black; the system's marked lines take the selection's
+// letters.
+TEST_F(NightArticle, EveryColourOfAWholeArticleComesFromTheSchemeShown) {
     const FontSpec font = TestFontSpec(u"Ezra SIL", 12);
     const Rect area{0, 0, 600, 20000};
     view_ = CreateArticleView(&device_, &area, &font, 16);
@@ -121,26 +123,45 @@ TEST_F(NightArticle, EveryColourOfAWholeArticleComesFromTheNightPalette) {
     view_->MarkEnd = 400;
     view_->MatchStart = 600;
     view_->MatchEnd = 604;
-    ShowPaletteScheme(PaletteScheme::Night);
-    device_.ClearRecording();
-    DrawArticleView(view_, kErase);
-    std::set<Colour> night;
-    for (size_t role = 0; role < kPaletteRoleCount; ++role)
-        night.insert(SchemeColour(PaletteScheme::Night, PaletteRole(role)));
-    ASSERT_GT(device_.Runs.size(), 20u);
-    EXPECT_TRUE(device_.WhiteFills.empty());
-    EXPECT_TRUE(device_.BlackRectangles.empty());
-    std::set<Colour> texts, backs;
-    for (const DrawnRun& run : device_.Runs) {
-        EXPECT_TRUE(night.count(run.TextColour)) << std::hex << run.TextColour;
-        EXPECT_TRUE(night.count(run.BackColour)) << std::hex << run.BackColour;
-        texts.insert(run.TextColour);
-        backs.insert(run.BackColour);
+    // A system scheme as high contrast gives it: a navy window with yellow
+    // letters, a cyan selection with black ones, a green link.
+    const Colour navy = MakeColour(16, 32, 80), yellow = MakeColour(255, 255, 0), cyan = MakeColour(0, 255, 255),
+                 green = MakeColour(0, 200, 0), face = MakeColour(8, 8, 8);
+    Colour system[kPaletteRoleCount];
+    for (size_t role = 0; role < kPaletteRoleCount; ++role) system[role] = yellow;
+    for (PaletteRole role : {PaletteRole::Page, PaletteRole::HitText, PaletteRole::LocationBack,
+                             PaletteRole::LocationMiddle, PaletteRole::ListHeading})
+        system[size_t(role)] = navy;
+    system[size_t(PaletteRole::VerseMark)] = cyan;
+    system[size_t(PaletteRole::MarkText)] = kBlack;
+    system[size_t(PaletteRole::HitBack)] = green;
+    system[size_t(PaletteRole::Link)] = green;
+    system[size_t(PaletteRole::Band)] = face;
+    SetSystemPalette(system);
+    for (PaletteScheme scheme : {PaletteScheme::Night, PaletteScheme::System}) {
+        SCOPED_TRACE(scheme == PaletteScheme::Night ? "night" : "system");
+        ShowPaletteScheme(scheme);
+        device_.ClearRecording();
+        DrawArticleView(view_, kErase);
+        std::set<Colour> shown;
+        for (size_t role = 0; role < kPaletteRoleCount; ++role) shown.insert(SchemeColour(scheme, PaletteRole(role)));
+        ASSERT_GT(device_.Runs.size(), 20u);
+        EXPECT_TRUE(device_.WhiteFills.empty());
+        EXPECT_TRUE(device_.BlackRectangles.empty());
+        std::set<Colour> texts, backs, onMark;
+        for (const DrawnRun& run : device_.Runs) {
+            EXPECT_TRUE(shown.count(run.TextColour)) << std::hex << run.TextColour;
+            EXPECT_TRUE(shown.count(run.BackColour)) << std::hex << run.BackColour;
+            texts.insert(run.TextColour);
+            backs.insert(run.BackColour);
+            if (run.BackColour == SchemeColour(scheme, PaletteRole::VerseMark)) onMark.insert(run.TextColour);
+        }
+        for (const ColouredRect& fill : device_.SolidFills) EXPECT_TRUE(shown.count(fill.Paint)) << std::hex << fill.Paint;
+        // The text and the hit; the page and the mark's band.
+        EXPECT_TRUE(texts.count(SchemeColour(scheme, PaletteRole::Text)));
+        EXPECT_TRUE(texts.count(SchemeColour(scheme, PaletteRole::HitText)));
+        EXPECT_TRUE(backs.count(SchemeColour(scheme, PaletteRole::VerseMark)));
+        EXPECT_TRUE(backs.count(SchemeColour(scheme, PaletteRole::Page)));
+        EXPECT_EQ(onMark, std::set<Colour>{SchemeColour(scheme, PaletteRole::MarkText)});
     }
-    for (const ColouredRect& fill : device_.SolidFills) EXPECT_TRUE(night.count(fill.Paint)) << std::hex << fill.Paint;
-    // The text and the hit; the page and the mark's band.
-    EXPECT_TRUE(texts.count(SchemeColour(PaletteScheme::Night, PaletteRole::Text)));
-    EXPECT_TRUE(texts.count(SchemeColour(PaletteScheme::Night, PaletteRole::HitText)));
-    EXPECT_TRUE(backs.count(SchemeColour(PaletteScheme::Night, PaletteRole::VerseMark)));
-    EXPECT_TRUE(backs.count(SchemeColour(PaletteScheme::Night, PaletteRole::Page)));
 }

@@ -19,6 +19,7 @@
 #include "output/page_setup_errors.h"
 #include "platform/maker_site.h"
 #include "resources/resource_ids.h"
+#include "settings/night_setting.h"
 #include "tests/win32/support/hebrew_text.h"
 #include "tests/win32/support/print_prediction.h"
 #include "tests/win32/support/printed_pdf.h"
@@ -27,7 +28,9 @@
 #include "tests/win32/support/settings_registry.h"
 #include "tests/win32/support/standard_settings.h"
 #include "tests/win32/support/linux_command.h"
+#include "tests/win32/support/window_capture.h"
 #include "tests/win32/support/window_input.h"
+#include "tests/win32/support/window_state_probe.h"
 
 namespace {
 
@@ -337,6 +340,33 @@ TEST_F(Printing, AnArticleWithMarksPrintsItsMarks) {
     EXPECT_GT(holds(0x05B0, 0x05BC), 100) << "no points on the page: " << ToUtf8(text.substr(0, 200));
     EXPECT_GT(holds(0x0591, 0x05AF), 30) << "no accents on the page";
     EXPECT_TRUE(Contains(text, u"בס\"ד")) << "the header as always";
+    CloseReader();
+}
+
+// Night reading darkens the screen, never the paper: the page comes out as
+// letters dark on white.
+TEST_F(Printing, AtNightThePageIsStillDarkOnWhite) {
+    WriteSettingDword(kValueNight, 1);
+    LaunchReader();
+    // Page setup itself is dark, as the reader's own dialogs are.
+    HWND setup = OpenPageSetup();
+    ASSERT_NE(setup, nullptr);
+    EXPECT_TRUE(WaitUntilPainted(setup));
+    const Capture face = CaptureClientArea(setup);
+    int dark = 0;
+    for (uint32_t pixel : face.Pixels) dark += Red(pixel) + Green(pixel) + Blue(pixel) < 3 * 60;
+    EXPECT_GT(dark * 2, int(face.Pixels.size())) << "page setup's face is not dark";
+    EXPECT_TRUE(KeepNightScreenshot(face, "page-setup"));
+    ASSERT_TRUE(PressDialogButton(setup, IDCANCEL));
+    ASSERT_TRUE(WaitForDialogToClose(setup));
+    ASSERT_TRUE(WaitUntilHandled(Window()));
+    const std::string pdf = PrintWithOk();
+    ASSERT_FALSE(pdf.empty());
+    std::string failure;
+    const PageShades shades = ReadPageShades(pdf, 1, &failure);
+    ASSERT_TRUE(failure.empty()) << failure;
+    EXPECT_GT(shades.Light, 0.9) << "the paper is not white";
+    EXPECT_GT(shades.Dark, 0.002) << "no dark letters on it";
     CloseReader();
 }
 

@@ -233,7 +233,7 @@ void DrawRow(const DRAWITEMSTRUCT& item) {
     if (item.itemID >= rows) return;
     const SelectedObject font(dc, State.FieldFont);
     device.SetTransparentBackground();
-    device.SetTextColour(PaletteColour(PaletteRole::Text));
+    device.SetTextColour(PaletteColour(selected ? PaletteRole::MarkText : PaletteRole::Text));
     if (hitRow.Heading)
         DrawHeadingRow(device, dc, row, State.List.Books[hitRow.Book]);
     else

@@ -22,11 +22,11 @@ HBRUSH PaletteBrush(PaletteRole role) {
 }
 
 HBRUSH FaceBrush() {
-    return ShownPaletteScheme() == PaletteScheme::Day ? GetSysColorBrush(COLOR_BTNFACE) : PaletteBrush(PaletteRole::Band);
+    return ShownPaletteScheme() == PaletteScheme::Night ? PaletteBrush(PaletteRole::Band) : GetSysColorBrush(COLOR_BTNFACE);
 }
 
 INT_PTR PaletteDialogColours(UINT message, HDC dc) {
-    if (ShownPaletteScheme() == PaletteScheme::Day) return 0;
+    if (ShownPaletteScheme() != PaletteScheme::Night) return 0;
     const bool field = message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX;
     const PaletteRole back = field ? PaletteRole::Page : PaletteRole::Band;
     SetTextColor(dc, PaletteColour(PaletteRole::Text));

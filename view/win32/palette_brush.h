@@ -9,10 +9,11 @@
 // changes; by day the page's is the white stock brush the design fills with.
 HBRUSH PaletteBrush(PaletteRole role);
 
-// A dialog's face: by day the system's button face, else the band's.
+// A dialog's face: at night the band's, else the system's button face.
 HBRUSH FaceBrush();
 
-// The dialogs' colours away from the day: fields and lists on the page's
-// colour, the dialog, its static texts and buttons on the band's, letters in
-// the text's. By day 0: the system's colours, as the design has them.
+// The dialogs' colours at night: fields and lists on the page's colour, the
+// dialog, its static texts and buttons on the band's, letters in the text's.
+// Otherwise 0: the system's colours, as the design has them by day and as
+// the reader has chosen them in high contrast.
 INT_PTR PaletteDialogColours(UINT message, HDC dc);

@@ -133,3 +133,35 @@ std::u16string RecognisePdfPage(const std::string& pdf, int page, std::string* f
     }
     return FromUtf8(result.Output);
 }
+
+PageShades ReadPageShades(const std::string& pdf, int page, std::string* failure) {
+    const std::string p = std::to_string(page);
+    const std::string image = ScratchPath("shades-" + std::to_string(GetCurrentProcessId()));
+    const LinuxCommandResult result = RunLinuxCommand("pdftoppm -r 50 -gray -singlefile -f " + p + " -l " + p +
+                                                      " " + ShellQuoted(pdf) + " " + ShellQuoted(image));
+    if (!result.Succeeded()) {
+        *failure = "rendering failed: " + result.Failure;
+        return {};
+    }
+    const std::string bytes = ReadWholeFile(WinePath(image + ".pgm"));
+    DeleteFileW(WinePath(image + ".pgm").c_str());
+    // P5, width, height, the largest value, one white space, then a byte a pixel.
+    std::istringstream header(bytes);
+    std::string magic;
+    int width = 0, height = 0, largest = 0;
+    header >> magic >> width >> height >> largest;
+    const size_t start = size_t(header.tellg()) + 1;
+    if (magic != "P5" || width <= 0 || height <= 0 || largest != 255 ||
+        bytes.size() < start + size_t(width) * size_t(height)) {
+        *failure = "the rendered page is not a grey image";
+        return {};
+    }
+    size_t light = 0, dark = 0;
+    const size_t pixels = size_t(width) * size_t(height);
+    for (size_t i = 0; i < pixels; ++i) {
+        const unsigned char value = static_cast<unsigned char>(bytes[start + i]);
+        light += value > 200;
+        dark += value < 100;
+    }
+    return PageShades{double(light) / double(pixels), double(dark) / double(pixels)};
+}

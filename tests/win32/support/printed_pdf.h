@@ -33,3 +33,11 @@ std::u16string PdfPageText(const std::string& pdf, int page, std::string* failur
 std::u16string PdfLayoutText(const std::string& pdf, int page, std::string* failure);
 // The page rendered at 200 dots per inch and read by tesseract's Hebrew model.
 std::u16string RecognisePdfPage(const std::string& pdf, int page, std::string* failure);
+
+// The page rendered in grey at 50 dots per inch: the share of its pixels that
+// are light paper (above 200 of 255) and of those that are dark ink (below 100).
+struct PageShades {
+    double Light = 0;
+    double Dark = 0;
+};
+PageShades ReadPageShades(const std::string& pdf, int page, std::string* failure);

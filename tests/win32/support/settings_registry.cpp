@@ -122,6 +122,18 @@ bool WriteUserDword(const wchar_t* keyPath, const wchar_t* name, DWORD value) {
     return WriteValue(keyPath, name, REG_DWORD, &value, sizeof value);
 }
 
+bool WriteUserString(const wchar_t* keyPath, const wchar_t* name, const std::wstring& value) {
+    return WriteValue(keyPath, name, REG_SZ, value.c_str(), DWORD((value.size() + 1) * sizeof(wchar_t)));
+}
+
+std::optional<std::wstring> ReadUserString(const wchar_t* keyPath, const wchar_t* name) {
+    wchar_t text[256] = {};
+    DWORD size = sizeof(text) - sizeof(wchar_t);
+    if (RegGetValueW(HKEY_CURRENT_USER, keyPath, name, RRF_RT_REG_SZ, nullptr, text, &size) != ERROR_SUCCESS)
+        return std::nullopt;
+    return std::wstring(text);
+}
+
 void DeleteUserValue(const wchar_t* keyPath, const wchar_t* name) {
     HKEY key = nullptr;
     if (RegOpenKeyExW(HKEY_CURRENT_USER, keyPath, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;

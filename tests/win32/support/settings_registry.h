@@ -17,6 +17,8 @@ void ClearSettings();
 // A value of another key of HKEY_CURRENT_USER (Windows' own settings the
 // program follows), written and taken away again.
 bool WriteUserDword(const wchar_t* keyPath, const wchar_t* name, DWORD value);
+bool WriteUserString(const wchar_t* keyPath, const wchar_t* name, const std::wstring& value);
+std::optional<std::wstring> ReadUserString(const wchar_t* keyPath, const wchar_t* name);
 void DeleteUserValue(const wchar_t* keyPath, const wchar_t* name);
 
 bool WriteSettingDword(const char16_t* name, DWORD value);

@@ -1,6 +1,7 @@
 #include "tests/win32/support/window_capture.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -88,4 +89,14 @@ bool SaveCaptureAsBmp(const Capture& capture, const std::wstring& path) {
         fwrite(row.data(), 1, row.size(), out);
     }
     return fclose(out) == 0;
+}
+
+bool KeepNightScreenshot(const Capture& capture, const std::string& name) {
+    const char* folder = std::getenv("ORVENDEL_BINARY_DIR");
+    if (!folder) return true;
+    const std::string directory = std::string(folder) + "/docs";
+    CreateDirectoryA(directory.c_str(), nullptr);
+    CreateDirectoryA((directory + "/night").c_str(), nullptr);
+    const std::string path = directory + "/night/" + name + ".bmp";
+    return SaveCaptureAsBmp(capture, std::wstring(path.begin(), path.end()));
 }

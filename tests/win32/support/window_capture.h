@@ -23,6 +23,10 @@ Capture CaptureClientArea(HWND window);
 Capture CaptureClientAreaFromScreen(HWND window);
 // Writes the capture as a 24-bit BMP file; false on failure.
 bool SaveCaptureAsBmp(const Capture& capture, const std::wstring& path);
+// Keeps a night screenshot for the documentation as NAME.bmp under the build
+// folder's docs/night (ORVENDEL_BINARY_DIR); false when it could not be
+// written, true when no build folder is named.
+bool KeepNightScreenshot(const Capture& capture, const std::string& name);
 
 inline int Red(uint32_t pixel) { return (pixel >> 16) & 0xFF; }
 inline int Green(uint32_t pixel) { return (pixel >> 8) & 0xFF; }

@@ -100,8 +100,14 @@ bool WaitUntilPainted(HWND window) {
     for (HWND each : windows) {
         WindowState state;
         do {
-            // A paint comes once the queue is empty: after the answer.
-            if (!ProbeWindowState(each, 0, &state)) return false;
+            // A paint comes once the queue is empty: after the answer. A
+            // control may be made again meanwhile (the toolbar, for another
+            // scheme): the one that went needs no paint.
+            if (!ProbeWindowState(each, 0, &state)) {
+                if (each == window || IsWindow(each)) return false;
+                state.NeedsPaint = false;
+                break;
+            }
             if (!state.NeedsPaint) break;
             Sleep(10);
         } while (GetTickCount() - start < 10000);
