@@ -190,6 +190,27 @@ TEST_F(NightReading, EveryDialogOpensDarkAtNight) {
     }
 }
 
+// A message the system shows for the reader, "Not Found!" after F3, is dark
+// too.
+TEST_F(NightReading, AMessageAtNightIsDark) {
+    WriteSettingDword(kValueNight, 1);
+    WriteSettingBinary(kValueSearchString, {'x', 'x', 'x', 'x', 0});   // found nowhere
+    LaunchReader();
+    PressKey(Window(), VK_F3);
+    HWND box = WaitForProgramDialog(reader.ProcessId(), L"Orvendel");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(DialogMessageText(box), L"Not Found!");
+    EXPECT_TRUE(WaitUntilPainted(box));
+    const Capture capture = CaptureClientArea(box);
+    RECT client{};
+    GetClientRect(box, &client);
+    const Brightness face = BrightnessOf(capture, client);
+    EXPECT_LT(face.Page, kDarkPage);
+    EXPECT_GT(face.Lightest, kLightText);
+    EXPECT_TRUE(KeepNightScreenshot(capture, "not-found"));
+    ASSERT_TRUE(PressDialogButton(box, IDOK));
+}
+
 TEST_F(NightReading, WindowsDarkAppModeStartsTheReaderAtNightUntilChosen) {
     ASSERT_TRUE(WriteUserDword(AsWidePath(kPersonalizeKey), AsWidePath(kValueAppsUseLightTheme), 0));
     LaunchReader();
