@@ -102,6 +102,17 @@ protected:
         MapWindowPoints(nullptr, Window(), reinterpret_cast<POINT*>(&band), 2);
         return band;
     }
+    // A dialog once painted: its face dark, with light letters on it.
+    static Capture DarkWithLightLetters(HWND dialog) {
+        EXPECT_TRUE(WaitUntilPainted(dialog));
+        const Capture capture = CaptureClientArea(dialog);
+        RECT client{};
+        GetClientRect(dialog, &client);
+        const Brightness face = BrightnessOf(capture, client);
+        EXPECT_LT(face.Page, kDarkPage);
+        EXPECT_GT(face.Lightest, kLightText);
+        return capture;
+    }
     Brightness Article() {
         EXPECT_TRUE(WaitUntilPainted(Window()));
         return BrightnessOf(CaptureClientArea(Window()), ArticleViewRect(Window()));
@@ -164,13 +175,7 @@ TEST_F(NightReading, EveryDialogOpensDarkAtNight) {
         SendCommand(Window(), WORD(shown.Command));
         HWND dialog = WaitForProgramDialog(reader.ProcessId(), shown.Caption);
         ASSERT_NE(dialog, nullptr);
-        EXPECT_TRUE(WaitUntilPainted(dialog));
-        const Capture capture = CaptureClientArea(dialog);
-        RECT client{};
-        GetClientRect(dialog, &client);
-        const Brightness face = BrightnessOf(capture, client);
-        EXPECT_LT(face.Page, kDarkPage);
-        EXPECT_GT(face.Lightest, kLightText);
+        const Capture capture = DarkWithLightLetters(dialog);
         std::vector<HWND> parts;
         for (int control : shown.Controls) parts.push_back(GetDlgItem(dialog, control));
         if (shown.Command == IDM_SEARCH) {
@@ -200,14 +205,7 @@ TEST_F(NightReading, AMessageAtNightIsDark) {
     HWND box = WaitForProgramDialog(reader.ProcessId(), L"Orvendel");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(DialogMessageText(box), L"Not Found!");
-    EXPECT_TRUE(WaitUntilPainted(box));
-    const Capture capture = CaptureClientArea(box);
-    RECT client{};
-    GetClientRect(box, &client);
-    const Brightness face = BrightnessOf(capture, client);
-    EXPECT_LT(face.Page, kDarkPage);
-    EXPECT_GT(face.Lightest, kLightText);
-    EXPECT_TRUE(KeepNightScreenshot(capture, "not-found"));
+    EXPECT_TRUE(KeepNightScreenshot(DarkWithLightLetters(box), "not-found"));
     ASSERT_TRUE(PressDialogButton(box, IDOK));
 }
 
