@@ -3,25 +3,16 @@
 #include "platform/utf8_text.h"
 #include "verses/article_verses.h"
 #include "verses/verse_reference.h"
+#include "view/letter_codes.h"
 
 namespace {
-constexpr char16_t kGeresh = u'\u05F3';
-constexpr char16_t kGershayim = u'\u05F4';
 constexpr int32_t kDaysOfAYear = 364;   // 52 weeks after this Sabbath
-
-// Letter codes in reading order as Unicode Hebrew: the 27 letters from 'a'
-// at U+05D0, everything else as it is.
-std::u16string UnicodeOfLetters(const std::string& letters) {
-    std::u16string units;
-    for (char c : letters) units += c >= 'a' && c <= '{' ? char16_t(u'\u05D0' + (c - 'a')) : char16_t(c);
-    return units;
-}
 
 // A Hebrew numeral with its geresh (one letter) or gershayim (before the last).
 std::u16string Numeral(uint32_t number) {
     std::u16string letters = UnicodeOfLetters(HebrewNumeralText(number));
-    if (letters.size() == 1) return letters + kGeresh;
-    if (letters.size() > 1) letters.insert(letters.size() - 1, 1, kGershayim);
+    if (letters.size() == 1) return letters + kUnicodeGeresh;
+    if (letters.size() > 1) letters.insert(letters.size() - 1, 1, kUnicodeGershayim);
     return letters;
 }
 

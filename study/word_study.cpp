@@ -20,16 +20,6 @@ constexpr Particle kParticles[] = {
     {'m', u"\u05de preposition"}, {'c', u"\u05d5 conjunction"}, {'d', u"\u05d4 article"},
     {'i', u"\u05d4 interrogative"}, {'s', u"\u05e9 relative"}};
 
-char16_t UnicodeLetter(uint8_t code) { return char16_t(kUnicodeBase + (code - kFirstLetterCode)); }
-
-// Letter codes in reading order as Unicode; other bytes as they are.
-std::u16string UnicodeOfLetters(const std::string& letters) {
-    std::u16string units;
-    for (unsigned char byte : letters)
-        units += byte >= kFirstLetterCode && byte <= kLastLetterCode ? UnicodeLetter(byte) : char16_t(byte);
-    return units;
-}
-
 // The article's bytes [first, last] read as shown: with the marks of the
 // level where the block carries them (what follows the word, a qere or a
 // paseq, left out), else the letters.

@@ -6,9 +6,6 @@
 #include "view/letter_codes.h"
 
 namespace {
-constexpr char16_t kUnicodeAlef = 0x05D0;
-constexpr char16_t kUnicodeGeresh = 0x05F3;
-constexpr char16_t kUnicodeGershayim = 0x05F4;
 constexpr char16_t kUnicodeMaqaf = 0x05BE;
 constexpr char16_t kEnDash = 0x2013;
 constexpr char16_t kRightSingleQuote = 0x2019;
@@ -31,7 +28,7 @@ constexpr ShortForm kShortForms[] = {
     {"{ejmjn", "{emjn"},             // תהילים: תהלים
 };
 
-bool IsLetter(char c) { return c >= 'a' && c <= '{'; }
+bool IsLetter(char c) { return IsLetterCode(uint8_t(c)); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsQuote(char c) { return c == '\'' || c == '"'; }
 bool IsSeparator(char c) { return c == ' ' || c == ',' || c == ':' || c == '.'; }
@@ -326,7 +323,7 @@ std::u16string LineText(const ReaderLine& line) {
     std::u16string text;
     for (const LinePiece& piece : line) {
         for (char c : piece.Text)
-            text += piece.Hebrew && IsLetter(c) ? char16_t(kUnicodeAlef + (c - 'a')) : char16_t(uint8_t(c));
+            text += piece.Hebrew && IsLetter(c) ? UnicodeLetter(uint8_t(c)) : char16_t(uint8_t(c));
     }
     return text;
 }

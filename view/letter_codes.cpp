@@ -53,6 +53,15 @@ char16_t* LettersToDisplay(const uint8_t* bytes, int32_t count, ConversionBuffer
     return units;
 }
 
+std::u16string UnicodeOfLetters(const std::string& letters) {
+    std::u16string units;
+    for (const char c : letters) {
+        const uint8_t byte = uint8_t(c);
+        units += IsLetterCode(byte) ? UnicodeLetter(byte) : char16_t(byte);
+    }
+    return units;
+}
+
 std::u16string StoredOrderUnits(const uint8_t* bytes, int32_t count) {
     const uint32_t savedFlags = AppSettings.Flags;
     AppSettings.Flags &= ~kFlagsReverse;

@@ -10,6 +10,16 @@ constexpr int32_t kLatinBase = 97;         // Hebrew glyphs in place of Latin sm
 constexpr int32_t kWindows1255Base = 224;  // Windows-1255 letter positions
 constexpr int32_t kUnicodeBase = 1488;     // U+05D0
 
+// Unicode Hebrew, whatever base the font has: a letter code's letter, and
+// the marks a Hebrew numeral is written with.
+constexpr char16_t kUnicodeAlef = 0x05D0;
+constexpr char16_t kUnicodeGeresh = 0x05F3;
+constexpr char16_t kUnicodeGershayim = 0x05F4;
+constexpr bool IsLetterCode(uint8_t code) { return code >= kFirstLetterCode && code <= kLastLetterCode; }
+constexpr char16_t UnicodeLetter(uint8_t code) { return char16_t(kUnicodeAlef + (code - kFirstLetterCode)); }
+// Letter codes in reading order as Unicode Hebrew; other bytes as they are.
+std::u16string UnicodeOfLetters(const std::string& letters);
+
 // The search keyboard picture's letter order: letter-code order with each
 // final-form pair exchanged, ordinary form first.
 constexpr const char PictureKeyOrder[] = "abcdefghijlkmonqprsutwvxyz{";
