@@ -91,9 +91,11 @@ void OnColourSettingChange(HWND window, WPARAM wParam, LPARAM lParam) {
 }
 
 void OnSystemColourChange(HWND window) {
-    // The toolbar maps its pictures to the system's colours as it is made.
-    RemakeToolbar(window);
+    // The toolbar maps its pictures to the system's colours as it is made:
+    // it is made again, once the scheme they ask for is shown.
+    DestroyToolbar();
     ApplyColourScheme(window, true);
+    CreateToolbar(window);
 }
 
 LRESULT OnEraseBackground(HWND window, HDC dc) {

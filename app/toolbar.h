@@ -7,11 +7,10 @@
 constexpr int kToolbarButtonWidth = 23;
 constexpr int kToolbarButtonHeight = 22;
 
-// Creates the toolbar on window, for the screen's dots per inch, and records
-// it (none when it cannot be made).
+// Creates the toolbar on window, for the screen's dots per inch and the
+// colour scheme shown, and records it (none when it cannot be made).
 void CreateToolbar(HWND window);
-// The toolbar made again, for a screen of other dots per inch or another
-// colour scheme.
+// The toolbar made again, for a screen of other dots per inch.
 void RemakeToolbar(HWND window);
 void DestroyToolbar();
 // The toolbar's pictures and band for the scheme shown: night's, or the
